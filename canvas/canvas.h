@@ -1,0 +1,82 @@
+#pragma once
+// The paint box's canvas as the plots use it: a pen (black, with a width), a
+// brush (colour, solid or clear), a current position, and the drawing operations.
+// The state lives here so that every backend keeps the same rules; a backend
+// only draws what it is handed.
+
+#include <cstdint>
+#include <vector>
+
+#include "canvas/color.h"
+
+namespace rombalux {
+
+enum class BrushStyle { Solid, Clear };
+
+struct Pixel {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    friend bool operator==(const Pixel&, const Pixel&) = default;
+};
+
+struct CanvasState {
+    int penWidth = 1;
+    Color brushColor = clWhite;
+    BrushStyle brushStyle = BrushStyle::Solid;
+    Pixel penPos;
+};
+
+class Canvas {
+public:
+    Canvas(int width, int height) : width_(width), height_(height) {}
+    virtual ~Canvas() = default;
+
+    // The size of the paint box.
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    const CanvasState& State() const { return state_; }
+
+    void SetPenWidth(int width) { state_.penWidth = width; }
+    // Setting a colour on a clear brush makes it solid.
+    void SetBrushColor(Color color) {
+        state_.brushColor = color;
+        state_.brushStyle = BrushStyle::Solid;
+    }
+    void SetBrushStyle(BrushStyle style) { state_.brushStyle = style; }
+
+    void MoveTo(std::int32_t x, std::int32_t y) { state_.penPos = {x, y}; }
+    void LineTo(std::int32_t x, std::int32_t y) {
+        DrawLine(state_.penPos, {x, y});
+        state_.penPos = {x, y};
+    }
+    // An ellipse inside the rectangle of two opposite corners, outlined with the
+    // pen and filled with the brush.
+    void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+        DrawEllipse({x1, y1}, {x2, y2});
+    }
+    // A polygon through the points as given, outlined and filled.
+    void Polygon(const Pixel* points, int count) { DrawPolygon(points, count); }
+    // Fills the rectangle [left, right) x [top, bottom) with the brush, no outline.
+    void FillRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+        DrawFillRect({left, top}, {right, bottom});
+    }
+
+protected:
+    virtual void DrawLine(Pixel from, Pixel to) = 0;
+    virtual void DrawEllipse(Pixel corner1, Pixel corner2) = 0;
+    virtual void DrawPolygon(const Pixel* points, int count) = 0;
+    virtual void DrawFillRect(Pixel topLeft, Pixel bottomRight) = 0;
+
+    // A backend that is given a new paint box size (the window was resized).
+    void Resize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
+
+private:
+    int width_;
+    int height_;
+    CanvasState state_;
+};
+
+}  // namespace rombalux

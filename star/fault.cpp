@@ -1,0 +1,9 @@
+#include "star/fault.h"
+
+namespace rombalux {
+
+void RaiseFault(const char* message) { throw Fault(message); }
+
+std::string ErrorBoxText(const Fault& fault) { return std::string(fault.what()) + "."; }
+
+}  // namespace rombalux
