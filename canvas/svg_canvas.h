@@ -1,0 +1,28 @@
+#pragma once
+// A canvas that writes SVG: one element per drawing operation, in drawing order,
+// at the integer device pixels the canvas received.
+
+#include <string>
+
+#include "canvas/canvas.h"
+
+namespace rombalux {
+
+class SvgCanvas : public Canvas {
+public:
+    SvgCanvas(int width, int height);
+
+    // The whole document so far, closed.
+    std::string Document() const;
+
+protected:
+    void DrawLine(Pixel from, Pixel to) override;
+    void DrawEllipse(Pixel corner1, Pixel corner2) override;
+    void DrawPolygon(const Pixel* points, int count) override;
+    void DrawFillRect(Pixel topLeft, Pixel bottomRight) override;
+
+private:
+    std::string body_;
+};
+
+}  // namespace rombalux
