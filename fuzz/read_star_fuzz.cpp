@@ -1,0 +1,67 @@
+// Reading the star from any scale text and vector lines: it completes with every
+// stored value in range or flagged, or it ends with exactly one of its messages.
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "star/control_values.h"
+#include "star/fault.h"
+#include "star/plot_state.h"
+#include "star/read_star.h"
+#include "star/vector_list.h"
+
+using namespace rombalux;
+
+namespace {
+
+void Require(bool condition) {
+    if (!condition) std::abort();
+}
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2) return 0;
+    plotState = PlotState{};
+    ControlValues form;
+    form.nvect = std::to_string(3 + data[0] % 18);
+    form.phases = data[1] & 1;
+    FormCreate(form);
+    edtNvectExit(form);
+
+    // The rest is the scale text, then one text per vector line, split at newlines.
+    const std::string rest(reinterpret_cast<const char*>(data + 2), size - 2);
+    std::size_t start = 0;
+    for (int field = 0; start <= rest.size() && field <= plotState.Nvect; ++field) {
+        std::size_t end = rest.find('\n', start);
+        if (end == std::string::npos) end = rest.size();
+        const std::string text = rest.substr(start, end - start);
+        if (field == 0) form.scale = text;
+        else form.items[static_cast<std::size_t>(field)] = text;
+        start = end + 1;
+    }
+
+    try {
+        ReadStar(form);
+        Require(plotState.ScaleFactor >= 0.3L && plotState.ScaleFactor <= 6.0L);
+        if (!plotState.StarInvalid) {
+            for (int m = 1; m <= plotState.Nvect; ++m) {
+                Require(plotState.VecLength[m] >= 0.1L && plotState.VecLength[m] <= 5.0L);
+                Require(plotState.VecPhase[m] >= 0.0L && plotState.VecPhase[m] <= 1.0L);
+                Require(plotState.VecAngle[m] >= 0.0L && plotState.VecAngle[m] <= 6.27L);
+            }
+        }
+    } catch (const ConversionError& e) {
+        const std::string message = e.what();
+        Require(message.front() == '\'' && (EndsWith(message, "' is not a valid integer value") ||
+                                             EndsWith(message, "' is not a valid floating point value")));
+    } catch (const Fault& f) {
+        Require(std::string(f.what()) == kFloatOverflow);
+    }
+    return 0;
+}
