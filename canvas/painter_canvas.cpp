@@ -1,1 +1,103 @@
-// (to be written)
+#include "canvas/painter_canvas.h"
+
+#include <QPainter>
+#include <QPolygon>
+#include <algorithm>
+#include <cstdint>
+
+namespace rombalux {
+
+namespace {
+
+QColor ToQColor(Color color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
+
+// The pen as the original toolkit drew it: a thin pen leaves out the last pixel of
+// a line (Qt does so with a flat cap), a wide one has round ends and joins.
+QPen PenOf(const CanvasState& state) {
+    if (state.penWidth <= 1) return QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    return QPen(Qt::black, state.penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+QBrush BrushOf(const CanvasState& state) {
+    if (state.brushStyle == BrushStyle::Clear) return Qt::NoBrush;
+    return ToQColor(state.brushColor);
+}
+
+// The pixels a rectangle of two opposite corners covers: from the smaller
+// coordinates up to, but not including, the larger ones. Kept wide, so that
+// corners far apart cannot overflow.
+struct Box {
+    std::int64_t left, top, right, bottom;
+
+    Box(Pixel corner1, Pixel corner2)
+        : left(std::min(corner1.x, corner2.x)),
+          top(std::min(corner1.y, corner2.y)),
+          right(std::max(corner1.x, corner2.x)),
+          bottom(std::max(corner1.y, corner2.y)) {}
+
+    bool IsEmpty() const { return left == right || top == bottom; }
+
+    // Qt outlines a shape on the pixels of its far edges as well, so the shape
+    // spans one pixel less than the pixels it is to cover.
+    QRectF OutlinedShape() const {
+        return QRectF(static_cast<qreal>(left), static_cast<qreal>(top), static_cast<qreal>(right - left - 1),
+                      static_cast<qreal>(bottom - top - 1));
+    }
+
+    QRect ClippedTo(const QSize& size) const {
+        const auto clampX = [&](std::int64_t x) { return static_cast<int>(std::clamp<std::int64_t>(x, 0, size.width())); };
+        const auto clampY = [&](std::int64_t y) { return static_cast<int>(std::clamp<std::int64_t>(y, 0, size.height())); };
+        const int x0 = clampX(left);
+        const int y0 = clampY(top);
+        return QRect(x0, y0, clampX(right) - x0, clampY(bottom) - y0);
+    }
+};
+
+}  // namespace
+
+PainterCanvas::PainterCanvas(int width, int height) : Canvas(width, height) { SetSize(width, height); }
+
+void PainterCanvas::SetSize(int width, int height) {
+    Resize(width, height);
+    // A paint box without area has a null image, and drawing on it draws nothing.
+    image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+    image_.fill(Qt::white);
+}
+
+void PainterCanvas::DrawLine(Pixel from, Pixel to) {
+    // A line that ends where it starts has only its left-out last pixel.
+    if (image_.isNull() || from == to) return;
+    QPainter painter(&image_);
+    painter.setPen(PenOf(State()));
+    painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+}
+
+void PainterCanvas::DrawEllipse(Pixel corner1, Pixel corner2) {
+    const Box box(corner1, corner2);
+    if (image_.isNull() || box.IsEmpty()) return;
+    QPainter painter(&image_);
+    painter.setPen(PenOf(State()));
+    painter.setBrush(BrushOf(State()));
+    painter.drawEllipse(box.OutlinedShape());
+}
+
+void PainterCanvas::DrawPolygon(const Pixel* points, int count) {
+    if (image_.isNull() || count <= 0) return;
+    QPolygon polygon;
+    polygon.reserve(count);
+    for (int i = 0; i < count; ++i) polygon << QPoint(points[i].x, points[i].y);
+    QPainter painter(&image_);
+    painter.setPen(PenOf(State()));
+    painter.setBrush(BrushOf(State()));
+    painter.drawPolygon(polygon, Qt::OddEvenFill);
+}
+
+void PainterCanvas::DrawFillRect(Pixel topLeft, Pixel bottomRight) {
+    if (image_.isNull() || State().brushStyle == BrushStyle::Clear) return;
+    const QRect area = Box(topLeft, bottomRight).ClippedTo(image_.size());
+    if (area.isEmpty()) return;
+    QPainter painter(&image_);
+    painter.fillRect(area, ToQColor(State().brushColor));
+}
+
+}  // namespace rombalux

@@ -1,1 +1,116 @@
-// (to be written)
+#include "grid/grid_plot.h"
+
+#include <cstdint>
+
+#include "app/clear_pct.h"
+#include "star/plot_state.h"
+#include "star/read_star.h"
+
+namespace rombalux {
+
+namespace {
+
+// A plane offset already scaled to pixels, rounded. The y axis turns downward
+// after the rounding, as an integer negation, so that its overflow is an
+// integer overflow and not a rounding fault.
+Pixel RoundOffset(Extended scaledX, Extended scaledY) {
+    const std::int32_t x = RoundInt(scaledX);
+    const std::int32_t y = NegInt(RoundInt(scaledY));
+    return {x, y};
+}
+
+Pixel FromCenter(Pixel offset) {
+    const std::int32_t x = AddInt(plotState.CenterX, offset.x);
+    const std::int32_t y = AddInt(plotState.CenterY, offset.y);
+    return {x, y};
+}
+
+void DrawSegment(Canvas& pct, Pixel start, Pixel end) {
+    pct.MoveTo(start.x, start.y);
+    pct.LineTo(end.x, end.y);
+}
+
+// The circle round the centre that every grid line reaches past.
+void DrawCircle(Canvas& pct, Real6 circleRadius) {
+    const Extended cx = plotState.CenterX;
+    const Extended cy = plotState.CenterY;
+    pct.SetPenWidth(3);
+    pct.SetBrushStyle(BrushStyle::Clear);
+    const std::int32_t left = RoundInt(cx - circleRadius);
+    const std::int32_t top = RoundInt(cy - circleRadius);
+    const std::int32_t right = RoundInt(cx + circleRadius);
+    const std::int32_t bottom = RoundInt(cy + circleRadius);
+    pct.Ellipse(left, top, right, bottom);
+}
+
+void DrawCenterMark(Canvas& pct) {
+    pct.SetBrushStyle(BrushStyle::Solid);
+    pct.SetBrushColor(clRed);
+    const std::int32_t x1 = AddInt(plotState.CenterX, 5);
+    const std::int32_t y1 = AddInt(plotState.CenterY, 5);
+    const std::int32_t x2 = SubInt(plotState.CenterX, 5);
+    const std::int32_t y2 = SubInt(plotState.CenterY, 5);
+    pct.Ellipse(x1, y1, x2, y2);
+}
+
+// The lines of grid k, from the most negative index to the most positive.
+void DrawGrid(Canvas& pct, int k, Real6 gridScale, Real6 lineHalfLength) {
+    const Real6 lineGap = Divide(1.0L, plotState.VecLength[k]);
+    const Real6 c = Cos(plotState.VecAngle[k]);
+    const Real6 s = Sin(plotState.VecAngle[k]);
+    const std::int32_t maxLineIndex = RoundInt(Divide(lineHalfLength, lineGap) + 1.0L);
+    const Real6 startT = lineHalfLength;
+    const Real6 endT = -static_cast<Extended>(lineHalfLength);
+
+    // Counted wide, so that the last index ends the loop without overflowing.
+    for (std::int64_t n = NegInt(maxLineIndex); n <= maxLineIndex; ++n) {
+        const Real6 lineDistance = static_cast<Extended>(n) * lineGap + plotState.VecPhase[k];
+        const auto endPoint = [&](Real6 t) {
+            return RoundOffset(gridScale * (lineDistance * c - t * s), gridScale * (lineDistance * s + t * c));
+        };
+        const Pixel start = endPoint(startT);
+        const Pixel end = endPoint(endT);
+        DrawSegment(pct, FromCenter(start), FromCenter(end));
+    }
+}
+
+}  // namespace
+
+void btnPlotGClick(Controls& form, Canvas& pct) {
+    PlotGrid(form, pct);
+    plotState.TileMode = false;
+}
+
+void PlotGrid(Controls& form, Canvas& pct) {
+    ReadStar(form);
+    if (plotState.StarInvalid) {
+        form.ShowMessage(kGridSillyMessage);
+        return;
+    }
+    ClearPct(pct);
+    const Real6 gridScale = Divide(plotState.ScaleFactor * static_cast<Extended>(plotState.CenterY), plotState.BaseUnit);
+    DrawStar(pct, gridScale);
+    DrawGridLines(form, pct, gridScale);
+}
+
+void DrawStar(Canvas& pct, Real6 gridScale) {
+    pct.SetPenWidth(3);
+    for (int k = 1; k <= plotState.Nvect; ++k) {
+        const Extended spokeLength = gridScale * static_cast<Extended>(plotState.VecLength[k]);
+        const Pixel tip = RoundOffset(spokeLength * Cos(plotState.VecAngle[k]), spokeLength * Sin(plotState.VecAngle[k]));
+        pct.MoveTo(plotState.CenterX, plotState.CenterY);
+        const Pixel end = FromCenter(tip);
+        pct.LineTo(end.x, end.y);
+    }
+}
+
+void DrawGridLines(Controls& form, Canvas& pct, Real6 gridScale) {
+    const Real6 lineHalfLength = Divide(plotState.BaseUnit * 1.5L, plotState.ScaleFactor);
+    const Real6 circleRadius = Divide(gridScale * static_cast<Extended>(plotState.BaseUnit), plotState.ScaleFactor);
+    DrawCircle(pct, circleRadius);
+    pct.SetPenWidth(1);
+    if (form.IsChecked(Check::Center)) DrawCenterMark(pct);
+    for (int k = 1; k <= plotState.Nvect; ++k) DrawGrid(pct, k, gridScale, lineHalfLength);
+}
+
+}  // namespace rombalux

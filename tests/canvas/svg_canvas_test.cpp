@@ -1,0 +1,109 @@
+#include "canvas/svg_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <vector>
+
+#include "app/clear_pct.h"
+
+namespace rombalux {
+namespace {
+
+constexpr const char* kRoot = R"(<svg xmlns="http://www.w3.org/2000/svg" width="557" height="556" viewBox="0 0 557 556">)";
+
+TEST(SvgCanvas, EmptyDocumentIsTheRootClosed) {
+    SvgCanvas pct(557, 556);
+    EXPECT_EQ(pct.Document(), std::string(kRoot) + "\n</svg>\n");
+}
+
+struct ElementCase {
+    const char* what;
+    std::function<void(SvgCanvas&)> draw;
+    const char* element;
+};
+
+class SvgElement : public ::testing::TestWithParam<ElementCase> {};
+
+TEST_P(SvgElement, IsOneLineInTheDocument) {
+    SvgCanvas pct(557, 556);
+    GetParam().draw(pct);
+    EXPECT_EQ(pct.Document(), std::string(kRoot) + "\n" + GetParam().element + "\n</svg>\n");
+}
+
+const Pixel kQuad[] = {{10, 20}, {30, 20}, {35, 40}, {15, 40}, {10, 20}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, SvgElement,
+    ::testing::Values(
+        ElementCase{"clearing", [](SvgCanvas& pct) { ClearPct(pct); },
+                    R"(<rect x="0" y="0" width="557" height="556" fill="#ffffff"/>)"},
+        ElementCase{"fill with corners reversed",
+                    [](SvgCanvas& pct) {
+                        pct.SetBrushColor(clGreen);
+                        pct.FillRect(30, 40, 10, 5);
+                    },
+                    R"(<rect x="10" y="5" width="20" height="35" fill="#008000"/>)"},
+        ElementCase{"polygon, all points as passed",
+                    [](SvgCanvas& pct) {
+                        pct.SetBrushColor(clFuchsia);
+                        pct.Polygon(kQuad, 5);
+                    },
+                    R"(<polygon points="10,20 30,20 35,40 15,40 10,20" fill="#ff00ff" stroke="#000000" stroke-width="1"/>)"},
+        ElementCase{"polygon with a clear brush",
+                    [](SvgCanvas& pct) {
+                        pct.SetBrushStyle(BrushStyle::Clear);
+                        pct.Polygon(kQuad, 4);
+                    },
+                    R"(<polygon points="10,20 30,20 35,40 15,40" fill="none" stroke="#000000" stroke-width="1"/>)"},
+        ElementCase{"wide line, negative coordinates",
+                    [](SvgCanvas& pct) {
+                        pct.SetPenWidth(3);
+                        pct.MoveTo(278, 278);
+                        pct.LineTo(-164, 695);
+                    },
+                    R"(<line x1="278" y1="278" x2="-164" y2="695" stroke="#000000" stroke-width="3"/>)"},
+        ElementCase{"circle of the grid plot",
+                    [](SvgCanvas& pct) {
+                        pct.SetPenWidth(3);
+                        pct.SetBrushStyle(BrushStyle::Clear);
+                        pct.Ellipse(0, 0, 557, 556);
+                    },
+                    R"(<ellipse cx="278.5" cy="278" rx="278.5" ry="278" fill="none" stroke="#000000" stroke-width="3"/>)"},
+        ElementCase{"centre mark, corners reversed",
+                    [](SvgCanvas& pct) {
+                        pct.SetBrushColor(clRed);
+                        pct.Ellipse(283, 283, 273, 273);
+                    },
+                    R"(<ellipse cx="278" cy="278" rx="5" ry="5" fill="#ff0000" stroke="#000000" stroke-width="1"/>)"},
+        ElementCase{"ellipse with halves below zero",
+                    [](SvgCanvas& pct) {
+                        pct.SetBrushColor(clAqua);
+                        pct.Ellipse(-3, -4, 2, -1);
+                    },
+                    R"(<ellipse cx="-0.5" cy="-2.5" rx="2.5" ry="1.5" fill="#00ffff" stroke="#000000" stroke-width="1"/>)"}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
+
+TEST(SvgCanvas, ElementsFollowTheDrawingOrder) {
+    SvgCanvas pct(557, 556);
+    ClearPct(pct);
+    pct.MoveTo(1, 2);
+    pct.LineTo(3, 4);
+    pct.LineTo(5, 6);  // continues from where the last line ended
+    const std::string document = pct.Document();
+    const auto rect = document.find("<rect");
+    const auto first = document.find(R"(<line x1="1" y1="2" x2="3" y2="4")");
+    const auto second = document.find(R"(<line x1="3" y1="4" x2="5" y2="6")");
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_LT(rect, first);
+    EXPECT_LT(first, second);
+}
+
+}  // namespace
+}  // namespace rombalux

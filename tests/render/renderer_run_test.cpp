@@ -1,0 +1,211 @@
+// The renderer run as its users run it: a command line, an exit status, what it
+// prints and the picture it leaves.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "canvas/painter_canvas.h"
+#include "grid/grid_plot.h"
+#include "star/control_values.h"
+#include "star/plot_state.h"
+#include "star/random.h"
+#include "star/vector_list.h"
+#include "tiling/tile_plot.h"
+
+namespace rombalux {
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+class Renderer : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    std::string PathOf(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
+
+    // Runs the renderer with `args`, the output file named relative to the
+    // temporary directory.
+    Outcome Render(const std::vector<std::string>& args) const {
+        QStringList arguments;
+        for (const std::string& arg : args) arguments << QString::fromStdString(arg);
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.start(QStringLiteral(ROMBALUX_RENDER), arguments);
+        EXPECT_TRUE(process.waitForFinished(60000)) << "the renderer did not finish";
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+                process.readAllStandardError().toStdString()};
+    }
+
+    std::string Read(const std::string& name) const {
+        std::ifstream file(PathOf(name), std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    QStringList Files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
+};
+
+TEST_F(Renderer, GridOfTheStartUpStarAsSvg) {
+    const Outcome run = Render({"--mode", "grid", "-o", "grid.svg"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    const std::string svg = Read("grid.svg");
+    EXPECT_TRUE(svg.starts_with(R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000" height="800" viewBox="0 0 1000 800">)"
+                                "\n"
+                                R"(<rect x="0" y="0" width="1000" height="800" fill="#ffffff"/>)"
+                                "\n"));
+    EXPECT_EQ(Occurrences(svg, "<line "), 5u + 5 * 33);
+    EXPECT_EQ(Occurrences(svg, "<ellipse "), 2u);
+    EXPECT_TRUE(svg.ends_with("/>\n</svg>\n"));
+    EXPECT_EQ(Files(), QStringList{"grid.svg"});  // no temporary file left beside it
+}
+
+TEST_F(Renderer, TilesOfTheStartUpStarEndWithTheCentreMarker) {
+    const Outcome run = Render({"-o", "tiles.svg"});
+    EXPECT_EQ(run.status, 0);
+    const std::string svg = Read("tiles.svg");
+    EXPECT_GT(Occurrences(svg, "<polygon "), 1000u);
+    EXPECT_GT(Occurrences(svg, R"(fill="#ffff00")"), 0u);  // coloured by angle class
+    EXPECT_TRUE(svg.ends_with(R"(<ellipse cx="500" cy="400" rx="3" ry="3" fill="#ff0000" stroke="#000000" stroke-width="1"/>)"
+                              "\n</svg>\n"));
+
+    const Outcome bw = Render({"--bw", "--no-center", "-o", "bw.svg"});
+    EXPECT_EQ(bw.status, 0);
+    const std::string plain = Read("bw.svg");
+    EXPECT_EQ(Occurrences(plain, "<polygon "), Occurrences(plain, R"(fill="#ffffff" stroke)"));
+    EXPECT_EQ(Occurrences(plain, "<ellipse "), 0u);
+}
+
+TEST_F(Renderer, OptionsActInTheUsersOrderWhateverTheirOrder) {
+    // A line edited before the number of vectors is left would be undone by it.
+    EXPECT_EQ(Render({"--line", "3=3; 2; 10; 0.5", "--nvect", "4", "--mode", "grid", "-o", "a.svg"}).status, 0);
+    EXPECT_EQ(Render({"--mode", "grid", "-o", "b.svg", "--nvect", "4", "--line", "3=3; 2; 10; 0.5"}).status, 0);
+    EXPECT_EQ(Render({"--nvect", "4", "--mode", "grid", "-o", "c.svg"}).status, 0);
+    EXPECT_EQ(Read("a.svg"), Read("b.svg"));
+    EXPECT_NE(Read("a.svg"), Read("c.svg"));
+}
+
+TEST_F(Renderer, PngHasThePixelsOfThePaintBox) {
+    struct Case {
+        const char* mode;
+        void (*plot)(Controls&, Canvas&);
+    };
+    for (const Case c : {Case{"grid", btnPlotGClick}, Case{"tiles", btnPlotTClick}}) {
+        const std::string name = std::string(c.mode) + ".png";
+        ASSERT_EQ(Render({"--mode", c.mode, "--bw", "--size", "300x200", "-o", name}).status, 0);
+
+        plotState = PlotState{};
+        RandomState = 0;
+        ControlValues form;
+        FormCreate(form);
+        form.color = false;
+        PainterCanvas pct(300, 200);
+        c.plot(form, pct);
+
+        const QImage written(QString::fromStdString(PathOf(name)), "PNG");
+        EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), pct.Image()) << c.mode;
+    }
+}
+
+TEST_F(Renderer, InvalidStarPrintsThePlotsMessageAndWritesNothing) {
+    struct Case {
+        const char* mode;
+        const char* message;
+    };
+    for (const Case c : {Case{"grid", kGridSillyMessage}, Case{"tiles", kTileSillyMessage}}) {
+        std::ofstream(PathOf("old.svg")) << "an earlier picture";
+        const Outcome run = Render({"--mode", c.mode, "--line", "2=2; 9; 72; 0.1", "-o", "old.svg"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, std::string(c.message) + "\n");
+        EXPECT_EQ(Read("old.svg"), "an earlier picture");
+        EXPECT_EQ(Files(), QStringList{"old.svg"});
+    }
+}
+
+TEST_F(Renderer, FieldThatIsNoNumberPrintsTheErrorBoxAndWritesNothing) {
+    const Outcome run = Render({"--line", "1=1; x; 0; 0.1", "-o", "x.png"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "' x' is not a valid floating point value.\n");
+    EXPECT_TRUE(Files().isEmpty());
+}
+
+TEST_F(Renderer, FaultOfAnEditFieldIsReportedAndTheSessionGoesOn) {
+    const Outcome run = Render({"--phase", "1e99", "--mode", "grid", "-o", "p.svg"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "Floating point overflow.\n");
+    EXPECT_EQ(Occurrences(Read("p.svg"), "<line "), 5u + 5 * 33);
+}
+
+TEST_F(Renderer, UsageErrorsNameTheFaultOnOneLine) {
+    const std::vector<std::vector<std::string>> commandLines = {
+        {"--size", "0x5", "-o", "u.svg"},
+        {"--size", "-3x4", "-o", "u.svg"},
+        {"--size", "12x", "-o", "u.svg"},
+        {"--size", "ax3", "-o", "u.svg"},
+        {"--size", "16385x10", "-o", "u.svg"},
+        {"--size", "10x99999999999", "-o", "u.svg"},
+        {"--bogus", "-o", "u.svg"},
+        {"--mode", "grid"},
+        {"-o", "u.gif"},
+        {"--mode", "dots", "-o", "u.svg"},
+        {"--nvect"},
+        {"--bw", "--bw", "-o", "u.svg"},
+        {"--bw=yes", "-o", "u.svg"},
+        {"--phase", "0.1234", "-o", "u.svg"},
+        {"--line", "0=0; 1; 0; 0.1", "-o", "u.svg"},
+        {"--line", "1=1; 1.0000; 0; 0.10000", "-o", "u.svg"},  // 21 characters
+        {"--line", "6=6; 1; 0; 0.1", "-o", "u.svg"},          // the start-up star has 5 lines
+        {"extra", "-o", "u.svg"},
+    };
+    for (const auto& args : commandLines) {
+        const Outcome run = Render(args);
+        EXPECT_EQ(run.status, 64) << args[0] << " " << (args.size() > 1 ? args[1] : "");
+        EXPECT_TRUE(run.err.starts_with("rombalux-render: ")) << run.err;
+        EXPECT_TRUE(run.err.ends_with("--help)\n")) << run.err;
+        EXPECT_EQ(Occurrences(run.err, "\n"), 1u) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(Files().isEmpty());
+    }
+}
+
+TEST_F(Renderer, LongestFieldTextsAreAccepted) {
+    EXPECT_EQ(Render({"--phase", "0.125", "--line", "1=1; 1.0000; 0; 0.1000", "-o", "f.svg"}).status, 0);
+}
+
+TEST_F(Renderer, PictureThatCannotBeWrittenIsReported) {
+    const Outcome run = Render({"-o", "missing/t.svg"});
+    EXPECT_EQ(run.status, 73);
+    EXPECT_TRUE(run.err.starts_with("rombalux-render: cannot write missing/t.svg: ")) << run.err;
+}
+
+TEST_F(Renderer, HelpAndVersion) {
+    const Outcome help = Render({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with("Usage: rombalux-render [OPTION]... -o FILE\n"));
+    const Outcome version = Render({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "rombalux-render 1.0.0\n");
+}
+
+}  // namespace
+}  // namespace rombalux
