@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     } catch (const ConversionError& e) {
-        const std::string message = e.what();
+        const std::string& message = e.Message();
         Require(message.front() == '\'' && (EndsWith(message, "' is not a valid integer value") ||
                                              EndsWith(message, "' is not a valid floating point value")));
     } catch (const Fault& f) {

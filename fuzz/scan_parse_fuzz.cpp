@@ -26,7 +26,7 @@ void CheckScanInteger(const std::string& text) {
         Require(scan.pos == 0 && value == scan.value);
     } catch (const ConversionError& e) {
         Require(scan.pos != 0);
-        Require(e.what() == "'" + text + "' is not a valid integer value");
+        Require(e.Message() == "'" + text + "' is not a valid integer value");
     }
 }
 
@@ -48,7 +48,7 @@ void CheckParseReal(const std::string& text) {
         const Extended value = ParseReal(text);
         Require(std::isfinite(value));
     } catch (const ConversionError& e) {
-        Require(e.what() == "'" + text + "' is not a valid floating point value");
+        Require(e.Message() == "'" + text + "' is not a valid floating point value");
     }
 }
 

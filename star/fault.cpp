@@ -4,6 +4,6 @@ namespace rombalux {
 
 void RaiseFault(const char* message) { throw Fault(message); }
 
-std::string ErrorBoxText(const Fault& fault) { return std::string(fault.what()) + "."; }
+std::string ErrorBoxText(const Fault& fault) { return fault.Message() + "."; }
 
 }  // namespace rombalux

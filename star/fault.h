@@ -12,10 +12,16 @@ inline constexpr const char* kFloatOverflow = "Floating point overflow";
 inline constexpr const char* kFloatDivideByZero = "Floating point division by zero";
 inline constexpr const char* kInvalidFloatOperation = "Invalid floating point operation";
 
-// An arithmetic fault; what() is the message without the closing full stop.
+// An arithmetic fault; Message() is the message without the closing full stop.
+// It is kept whole: a conversion error quotes the user's text, which may hold
+// a zero byte that what() would stop at.
 class Fault : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Fault(const std::string& message) : std::runtime_error(message), message_(message) {}
+    const std::string& Message() const { return message_; }
+
+private:
+    std::string message_;
 };
 
 // A text that is not a number where one is required.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "star/real6.h"
+#include "tests/star/fault_message.h"
 
 namespace rombalux {
 namespace {
@@ -19,15 +20,6 @@ std::string Hex(const Real6& r) {
         s += digits[b & 15];
     }
     return s;
-}
-
-std::string FaultOf(auto&& action) {
-    try {
-        action();
-    } catch (const Fault& f) {
-        return f.what();
-    }
-    return "";
 }
 
 TEST(Real6Store, LayoutOfKnownValues) {
@@ -73,11 +65,11 @@ TEST(Real6Store, RangeEdges) {
     EXPECT_EQ(static_cast<Extended>(Real6(std::ldexp(1.0L, -129))), 0.0L);
     const Extended largest = std::ldexp(2.0L - std::ldexp(1.0L, -39), 126);
     EXPECT_EQ(static_cast<Extended>(Real6(largest)), largest);
-    EXPECT_EQ(FaultOf([] { Real6 r(2e38L); }), kFloatOverflow);
+    EXPECT_EQ(FaultMessage([] { Real6 r(2e38L); }), kFloatOverflow);
     // Rounding up to 2^127 overflows too.
-    EXPECT_EQ(FaultOf([] { Real6 r(std::ldexp(1.0L, 127) - std::ldexp(1.0L, 80)); }), kFloatOverflow);
-    EXPECT_EQ(FaultOf([] { Real6 r(HUGE_VALL); }), kFloatOverflow);
-    EXPECT_EQ(FaultOf([] { Real6 r(std::nanl("")); }), kInvalidFloatOperation);
+    EXPECT_EQ(FaultMessage([] { Real6 r(std::ldexp(1.0L, 127) - std::ldexp(1.0L, 80)); }), kFloatOverflow);
+    EXPECT_EQ(FaultMessage([] { Real6 r(HUGE_VALL); }), kFloatOverflow);
+    EXPECT_EQ(FaultMessage([] { Real6 r(std::nanl("")); }), kInvalidFloatOperation);
 }
 
 TEST(Real6Store, OverflowLeavesTheTargetUnchanged) {
@@ -141,9 +133,9 @@ TEST(Rounding, NearestWithHalvesToEven) {
 
 TEST(Rounding, OutsideTheIntegerRangeIsInvalid) {
     for (Extended x : {3e9L, -3e9L, 2147483647.5L, -2147483649.0L, HUGE_VALL, std::nanl("")})
-        EXPECT_EQ(FaultOf([&] { RoundInt(x); }), kInvalidFloatOperation) << static_cast<double>(x);
+        EXPECT_EQ(FaultMessage([&] { RoundInt(x); }), kInvalidFloatOperation) << static_cast<double>(x);
     for (Extended x : {2147483648.0L, -2147483649.0L, HUGE_VALL})
-        EXPECT_EQ(FaultOf([&] { TruncInt(x); }), kInvalidFloatOperation) << static_cast<double>(x);
+        EXPECT_EQ(FaultMessage([&] { TruncInt(x); }), kInvalidFloatOperation) << static_cast<double>(x);
     EXPECT_EQ(TruncInt(2147483647.9L), 2147483647);
 }
 
@@ -156,13 +148,13 @@ TEST(Trigonometry, HugeArgumentsGiveZero) {
 }
 
 TEST(Arithmetic, FaultsCarryTheirMessages) {
-    EXPECT_EQ(FaultOf([] { AddInt(2147483647, 1); }), kIntegerOverflow);
-    EXPECT_EQ(FaultOf([] { SubInt(-2147483647 - 1, 1); }), kIntegerOverflow);
-    EXPECT_EQ(FaultOf([] { MulInt(65536, 32768); }), kIntegerOverflow);
-    EXPECT_EQ(FaultOf([] { NegInt(-2147483647 - 1); }), kIntegerOverflow);
+    EXPECT_EQ(FaultMessage([] { AddInt(2147483647, 1); }), kIntegerOverflow);
+    EXPECT_EQ(FaultMessage([] { SubInt(-2147483647 - 1, 1); }), kIntegerOverflow);
+    EXPECT_EQ(FaultMessage([] { MulInt(65536, 32768); }), kIntegerOverflow);
+    EXPECT_EQ(FaultMessage([] { NegInt(-2147483647 - 1); }), kIntegerOverflow);
     EXPECT_EQ(AddInt(2147483646, 1), 2147483647);
-    EXPECT_EQ(FaultOf([] { Divide(1.0L, 0.0L); }), kFloatDivideByZero);
-    EXPECT_EQ(FaultOf([] { Divide(0.0L, 0.0L); }), kInvalidFloatOperation);
+    EXPECT_EQ(FaultMessage([] { Divide(1.0L, 0.0L); }), kFloatDivideByZero);
+    EXPECT_EQ(FaultMessage([] { Divide(0.0L, 0.0L); }), kInvalidFloatOperation);
     EXPECT_EQ(Divide(1.0L, 4.0L), 0.25L);
     EXPECT_EQ(ErrorBoxText(Fault(kIntegerOverflow)), "Integer overflow.");
 }
