@@ -1,0 +1,99 @@
+// Timing of Plot Tiles on a full-HD paint box: the start-up star and the
+// heaviest settings the controls allow, drawn with QPainter or only counted.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "canvas/painter_canvas.h"
+#include "star/control_values.h"
+#include "star/plot_state.h"
+#include "star/vector_list.h"
+#include "tiling/tile_plot.h"
+
+namespace rombalux {
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+
+// A canvas that draws nothing: the plot's own work, without the painting.
+class CountingCanvas : public Canvas {
+public:
+    using Canvas::Canvas;
+    std::int64_t polygons = 0;
+
+protected:
+    void DrawLine(Pixel, Pixel) override {}
+    void DrawEllipse(Pixel, Pixel) override {}
+    void DrawPolygon(const Pixel*, int) override { ++polygons; }
+    void DrawFillRect(Pixel, Pixel) override {}
+};
+
+// The main window at start-up, then the default star of `nvect` vectors at `scale`.
+ControlValues Window(const std::string& nvect, const std::string& scale) {
+    ControlValues form;
+    FormCreate(form);
+    form.nvect = nvect;
+    edtNvectExit(form);
+    form.scale = scale;
+    return form;
+}
+
+void CountTiles(benchmark::State& state, ControlValues& form) {
+    CountingCanvas counter(kWidth, kHeight);
+    btnPlotTClick(form, counter);
+    state.counters["tiles"] = static_cast<double>(counter.polygons);
+}
+
+// Every other plot takes a scale off in the seventh digit: the same tiles, but
+// a new plot, for which nothing an earlier one computed is of use.
+template <typename PaintBox>
+void PlotAgainAndAgain(benchmark::State& state, const std::string& nvect, const std::string& scale) {
+    ControlValues form = Window(nvect, scale);
+    PaintBox pct(kWidth, kHeight);
+    bool nudged = false;
+    for (auto _ : state) {
+        form.scale = nudged ? scale + "000001" : scale;
+        nudged = !nudged;
+        btnPlotTClick(form, pct);
+    }
+    CountTiles(state, form);
+}
+
+// A repaint of the plot on show: the same star, scale and paint box.
+template <typename PaintBox>
+void RepaintAgainAndAgain(benchmark::State& state, const std::string& nvect, const std::string& scale) {
+    ControlValues form = Window(nvect, scale);
+    PaintBox pct(kWidth, kHeight);
+    btnPlotTClick(form, pct);
+    for (auto _ : state) PctPaint(form, pct);
+    CountTiles(state, form);
+}
+
+void BM_TilePlot(benchmark::State& state, const std::string& nvect, const std::string& scale) {
+    PlotAgainAndAgain<PainterCanvas>(state, nvect, scale);
+}
+void BM_TileCompute(benchmark::State& state, const std::string& nvect, const std::string& scale) {
+    PlotAgainAndAgain<CountingCanvas>(state, nvect, scale);
+}
+void BM_TileRepaint(benchmark::State& state, const std::string& nvect, const std::string& scale) {
+    RepaintAgainAndAgain<PainterCanvas>(state, nvect, scale);
+}
+void BM_TileRepaintCompute(benchmark::State& state, const std::string& nvect, const std::string& scale) {
+    RepaintAgainAndAgain<CountingCanvas>(state, nvect, scale);
+}
+
+#define ROMBALUX_TILE_BENCHMARKS(name, nvect, scale)                                              \
+    BENCHMARK_CAPTURE(BM_TilePlot, name, nvect, scale)->Unit(benchmark::kMillisecond);            \
+    BENCHMARK_CAPTURE(BM_TileCompute, name, nvect, scale)->Unit(benchmark::kMillisecond);         \
+    BENCHMARK_CAPTURE(BM_TileRepaint, name, nvect, scale)->Unit(benchmark::kMillisecond);         \
+    BENCHMARK_CAPTURE(BM_TileRepaintCompute, name, nvect, scale)->Unit(benchmark::kMillisecond)
+
+ROMBALUX_TILE_BENCHMARKS(startup_5_at_1, "5", "1.0");
+ROMBALUX_TILE_BENCHMARKS(most_line_pairs_19_at_0_3, "19", "0.3");
+ROMBALUX_TILE_BENCHMARKS(widest_range_3_at_0_3, "3", "0.3");
+ROMBALUX_TILE_BENCHMARKS(most_pairs_20_at_1, "20", "1.0");
+
+}  // namespace
+}  // namespace rombalux

@@ -1,0 +1,230 @@
+#include "tiling/draw_tile.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "canvas/recording_canvas.h"
+#include "star/plot_state.h"
+#include "tests/tiling/star_fixture.h"
+#include "tiling/pair_tables.h"
+
+namespace rombalux {
+namespace {
+
+using test::DefaultFive;
+using test::SetStar;
+
+using IndexVector = std::vector<std::int32_t>;
+
+IndexVector CornerRow(int c) {
+    return IndexVector(plotState.CornerIndex[c].begin() + 1,
+                       plotState.CornerIndex[c].begin() + 1 + plotState.Nvect);
+}
+
+class DrawTileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        plotState.CenterX = 400;
+        plotState.CenterY = 300;
+    }
+    RecordingCanvas pct{800, 600};
+    TilePlot plot{10.0L, 18.0L};
+};
+
+TEST_F(DrawTileTest, DefaultStarTileOfTheLinesZero) {
+    SetStar(DefaultFive());
+    BuildPairTables();
+    DrawTile(pct, plot, 1, 2, 0, 0);
+
+    EXPECT_EQ(CornerRow(0), (IndexVector{0, 0, 0, 0, 0}));
+    EXPECT_EQ(CornerRow(1), (IndexVector{0, 1, 0, 0, 0}));
+    EXPECT_EQ(CornerRow(2), (IndexVector{1, 1, 0, 0, 0}));
+    EXPECT_EQ(CornerRow(3), (IndexVector{1, 0, 0, 0, 0}));
+    ASSERT_EQ(pct.ops.size(), 1u);
+    EXPECT_EQ(pct.ops[0].kind, OpKind::Polygon);
+    EXPECT_EQ(pct.ops[0].points,
+              (std::vector<Pixel>{{400, 300}, {406, 283}, {424, 283}, {418, 300}, {400, 300}}));
+}
+
+TEST_F(DrawTileTest, DefaultStarTilePlacedByTheOtherGrids) {
+    SetStar(DefaultFive());
+    BuildPairTables();
+    DrawTile(pct, plot, 1, 2, -1, 0);
+
+    EXPECT_EQ(CornerRow(0), (IndexVector{-1, 0, 1, 1, 0}));
+    ASSERT_EQ(pct.ops.size(), 1u);
+    EXPECT_EQ(pct.ops[0].points,
+              (std::vector<Pixel>{{353, 300}, {358, 283}, {376, 283}, {371, 300}, {353, 300}}));
+}
+
+TEST_F(DrawTileTest, UnequalLengthsGiveARectangle) {
+    SetStar({{1, 0, 0.1L}, {2, 90, 0.4L}});
+    BuildPairTables();
+    DrawTile(pct, plot, 1, 2, 0, 0);
+
+    ASSERT_EQ(pct.ops.size(), 1u);
+    const std::vector<Pixel>& p = pct.ops[0].points;
+    EXPECT_EQ(p[1].x - p[0].x, 0);
+    EXPECT_EQ(p[0].y - p[1].y, 36);  // 2 * TileScale tall, screen y downward
+    EXPECT_EQ(p[3].x - p[0].x, 18);
+    EXPECT_EQ(p[3].y - p[0].y, 0);
+}
+
+// The crossing is placed by hand: origin (x, y), no steps.
+void PlaceCrossing(Extended x, Extended y) {
+    plotState.PairCrosses[1][2] = true;
+    plotState.PairOrigin[1][2] = {x, y};
+    plotState.PairStepI[1][2] = {0.0L, 0.0L};
+    plotState.PairStepJ[1][2] = {0.0L, 0.0L};
+}
+
+struct DiscCase {
+    Extended x;
+    Extended y;
+    bool drawn;
+    friend void PrintTo(const DiscCase& c, std::ostream* os) {
+        *os << "(" << static_cast<double>(c.x) << ", " << static_cast<double>(c.y) << ")";
+    }
+};
+
+class DrawTileDisc : public DrawTileTest, public testing::WithParamInterface<DiscCase> {};
+
+TEST_P(DrawTileDisc, OnlyCrossingsStrictlyInsideMakeATile) {
+    const DiscCase c = GetParam();
+    SetStar({{1, 0, 0.1L}, {1, 90, 0.1L}, {1, 45, 0.1L}});
+    for (auto& corner : plotState.CornerIndex) corner[3] = 99;
+    PlaceCrossing(c.x, c.y);
+    const TilePlot five{5.0L, 18.0L};
+
+    DrawTile(pct, five, 1, 2, 0, 0);
+
+    EXPECT_EQ(pct.ops.size(), c.drawn ? 1u : 0u);
+    EXPECT_EQ(plotState.CornerIndex[0][3] == 99, !c.drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundary, DrawTileDisc,
+                         testing::Values(DiscCase{3, 4, false}, DiscCase{-5, 0, false},
+                                         DiscCase{0, 5.0001L, false}, DiscCase{3, 3.9999L, true},
+                                         DiscCase{0, 0, true}));
+
+struct StripCase {
+    Extended v;
+    std::int32_t strip;
+    friend void PrintTo(const StripCase& c, std::ostream* os) { *os << "v = " << static_cast<double>(c.v); }
+};
+
+class DrawTileStrip : public DrawTileTest, public testing::WithParamInterface<StripCase> {};
+
+// A third grid at angle 0 with length 1 and phase 0: v is the crossing's x plus 1.
+TEST_P(DrawTileStrip, ThirdGridStripAtItsEdges) {
+    const StripCase c = GetParam();
+    SetStar({{1, 90, 0.1L}, {1, 45, 0.1L}, {1, 0, 0}});
+    PlaceCrossing(c.v - 1.0L, 0);
+
+    DrawTile(pct, plot, 1, 2, 0, 0);
+
+    ASSERT_EQ(pct.ops.size(), 1u);
+    for (int corner = 0; corner < 4; ++corner) EXPECT_EQ(plotState.CornerIndex[corner][3], c.strip);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, DrawTileStrip,
+                         testing::Values(StripCase{0, 0}, StripCase{0.999L, 0}, StripCase{1, 1},
+                                         StripCase{2.5L, 2}, StripCase{-0.25L, -1}, StripCase{-1, -2},
+                                         StripCase{-1.5L, -2}));
+
+// A tile as the steps read, one after the other, with every sine and cosine
+// evaluated where it is used: what DrawTile must match to the last bit.
+std::vector<Pixel> PlainTile(const TilePlot& plot, int i, int j, int ki, int kj) {
+    const PlotState& ps = plotState;
+    const Real6 X = ps.PairOrigin[i][j].x + ki * ps.PairStepI[i][j].x + kj * ps.PairStepJ[i][j].x;
+    const Real6 Y = ps.PairOrigin[i][j].y + ki * ps.PairStepI[i][j].y + kj * ps.PairStepJ[i][j].y;
+    if (!(X * X + Y * Y < plot.TileRadius * plot.TileRadius)) return {};
+    std::int32_t index[4][kMaxVectors + 1];
+    for (int m = 1; m <= ps.Nvect; ++m) {
+        if (m == i) {
+            index[0][m] = index[1][m] = ki;
+            index[2][m] = index[3][m] = ki + 1;
+        } else if (m == j) {
+            index[0][m] = index[3][m] = kj;
+            index[1][m] = index[2][m] = kj + 1;
+        } else {
+            const Real6 v =
+                (X * Cos(ps.VecAngle[m]) + Y * Sin(ps.VecAngle[m])) * ps.VecLength[m] - ps.VecPhase[m] + 1.0L;
+            const std::int32_t K = v >= 0.0L ? TruncInt(v) : TruncInt(v - 1.0L);
+            for (auto& corner : index) corner[m] = K;
+        }
+    }
+    std::vector<Pixel> points;
+    for (const auto& corner : index) {
+        Real6 SX = 0.0L;
+        Real6 SY = 0.0L;
+        for (int m = 1; m <= ps.Nvect; ++m) {
+            SX = SX + corner[m] * ps.VecLength[m] * Cos(ps.VecAngle[m]);
+            SY = SY + corner[m] * ps.VecLength[m] * Sin(ps.VecAngle[m]);
+        }
+        points.push_back({RoundInt(ps.CenterX + plot.TileScale * SX), RoundInt(ps.CenterY - plot.TileScale * SY)});
+    }
+    points.push_back(points[0]);
+    return points;
+}
+
+// Every tile of the plot, DrawTile's and the plain reading's side by side.
+void ExpectPlainTiles(const TilePlot& plot) {
+    const int K = RoundInt(plot.TileRadius);
+    for (int i = 1; i < plotState.Nvect; ++i) {
+        for (int j = i + 1; j <= plotState.Nvect; ++j) {
+            if (!plotState.PairCrosses[i][j]) continue;
+            for (int ki = -K; ki <= K; ++ki) {
+                for (int kj = -K; kj <= K; ++kj) {
+                    RecordingCanvas pct(800, 600);
+                    DrawTile(pct, plot, i, j, ki, kj);
+                    const std::vector<Pixel> plain = PlainTile(plot, i, j, ki, kj);
+                    ASSERT_EQ(pct.ops.size(), plain.empty() ? 0u : 1u) << i << " " << j << " " << ki << " " << kj;
+                    if (!plain.empty()) {
+                        ASSERT_EQ(pct.ops[0].points, plain) << i << " " << j << " " << ki << " " << kj;
+                    }
+                }
+            }
+        }
+    }
+}
+
+std::vector<test::StarVector> UnevenStar(int n) {
+    std::vector<test::StarVector> star;
+    for (int k = 0; k < n; ++k)
+        star.push_back({1.0L + 0.37L * (k % 4), std::floor(k * 360.0L / n + 0.5L), std::fmod(0.13L + 0.29L * k, 1.0L)});
+    return star;
+}
+
+// Tiles share their corners, so what one tile computes for a corner may serve
+// another; whatever is kept must follow the star, the scale and the centre.
+TEST(DrawTileExact, MatchesThePlainReadingAcrossStarsScalesAndCentres) {
+    struct Case {
+        std::vector<test::StarVector> star;
+        TilePlot plot;
+        std::int32_t centerX, centerY;
+    };
+    std::vector<test::StarVector> longer = UnevenStar(7);
+    longer[3].length = 5;
+    // tens of thousands of corners, many with strip numbers in the hundreds
+    const std::vector<test::StarVector> dense{{1, 0, 0.1L}, {1, 90, 0.2L}, {5, 45, 0.3L}};
+    const std::vector<Case> cases{
+        {DefaultFive(), {10.0L, 18.0L}, 400, 300},  {DefaultFive(), {10.0L, 18.0L}, 401, 300},
+        {DefaultFive(), {10.0L, 18.5L}, 401, 300},  {UnevenStar(7), {4.0L, 30.0L}, 400, 300},
+        {longer, {4.0L, 30.0L}, 400, 300},          {UnevenStar(13), {3.2L, 9.0L}, 320, 240},
+        {UnevenStar(3), {20.0L, 6.0L}, 320, 241},   {dense, {55.5L, 5.4L}, 960, 540},
+        {DefaultFive(), {10.0L, 18.0L}, 400, 300},
+    };
+    for (const Case& c : cases) {
+        SetStar(c.star);
+        plotState.CenterX = c.centerX;
+        plotState.CenterY = c.centerY;
+        BuildPairTables();
+        ExpectPlainTiles(c.plot);
+        if (HasFatalFailure()) return;
+    }
+}
+
+}  // namespace
+}  // namespace rombalux
