@@ -1,0 +1,14 @@
+#include "app/exit_edit.h"
+
+#include <QFocusEvent>
+
+#include "app/focus_exit.h"
+
+namespace rombalux {
+
+void ExitEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (FocusMovesToAnotherControl(event->reason())) emit exited();
+}
+
+}  // namespace rombalux

@@ -1,0 +1,176 @@
+#include "app/form1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/AboutC.h"
+#include "app/exit_edit.h"
+#include "app/form_input_filter.h"
+#include "app/group_box.h"
+#include "app/paint_box.h"
+#include "app/place.h"
+#include "app/show_modal.h"
+#include "app/typing_limit.h"
+#include "app/vector_combo.h"
+#include "grid/grid_plot.h"
+#include "star/locale_separator.h"
+#include "star/vector_list.h"
+#include "tiling/tile_plot.h"
+
+namespace rombalux {
+
+namespace {
+
+constexpr int kPanelWidth = 169;
+constexpr int kClientWidth = 447;   // panel and paint box
+constexpr int kClientHeight = 547;  // below the menu bar
+constexpr int kRestoredLeft = 317;
+constexpr int kRestoredTop = 2;
+constexpr int kPhaseMaxTyped = 5;
+
+// Labels take the size of their text, as the window's labels were designed to.
+QLabel* PlaceLabel(QWidget* parent, const char* name, QPoint position, const char* text) {
+    auto* label = Place<QLabel>(parent, name, QRect(position, QSize()), QString::fromLatin1(text));
+    label->adjustSize();
+    return label;
+}
+
+}  // namespace
+
+TForm1::TForm1() {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Raruzad"));
+    CreateControls();
+    CreateMenu();
+    SetTabStops();
+    ConnectEvents();
+    SetRestoredBounds();
+    inputFilter_ = std::make_unique<FormInputFilter>(*this, *btnPlotT, [this] { dispatch_.UserActed(); });
+    qApp->installEventFilter(inputFilter_.get());
+    Handle(FormCreate);
+    btnPlotT->setFocus();  // the first tab stop
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateControls() {
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+
+    Panel1 = Place<QFrame>(client, "Panel1", {0, 0, kPanelWidth, kClientHeight});
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Pct = Place<PaintBox>(client, "Pct", {kPanelWidth, 0, kClientWidth - kPanelWidth, kClientHeight});
+    auto* layout = new QHBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    Panel1->setFixedWidth(kPanelWidth);
+    layout->addWidget(Panel1);
+    layout->addWidget(Pct, 1);
+
+    GroupBox1 = Place<GroupBox>(Panel1, "GroupBox1", {8, 32, 145, 89}, QStringLiteral("symmetric star"));
+    Label2 = PlaceLabel(GroupBox1, "Label2", {3, 20}, "number of vectors");
+    edtNvect = Place<ExitEdit>(GroupBox1, "edtNvect", {96, 16, 33, 21}, QStringLiteral("5"));
+    edtNvect->setToolTip(QStringLiteral("bewteen 3 and 20"));
+    Label3 = PlaceLabel(GroupBox1, "Label3", {35, 42}, "grid phases");
+    edtPhase = Place<ExitEdit>(GroupBox1, "edtPhase", {96, 40, 33, 21}, QStringLiteral("0.1"));
+    edtPhase->setToolTip(QStringLiteral("between 0 and 1"));
+    LimitTyping(*edtPhase, kPhaseMaxTyped);
+    chkPhases = Place<QCheckBox>(GroupBox1, "chkPhases", {8, 64, 97, 17}, QStringLiteral("random phases"));
+
+    GroupBox2 = Place<GroupBox>(Panel1, "GroupBox2", {8, 128, 145, 121}, QStringLiteral("view"));
+    rbtWhite =
+        Place<QRadioButton>(GroupBox2, "rbtWhite", {16, 20, 113, 17}, QStringLiteral("black and white"));
+    rbtColor = Place<QRadioButton>(GroupBox2, "rbtColor", {16, 40, 113, 17}, QStringLiteral("color"));
+    rbtColor->setChecked(true);
+    chkCenter = Place<QCheckBox>(GroupBox2, "chkCenter", {32, 64, 97, 17}, QStringLiteral("show center"));
+    chkCenter->setChecked(true);
+    chkCenter->setLayoutDirection(Qt::RightToLeft);  // the text to the left of the box
+    Label5 = PlaceLabel(GroupBox2, "Label5", {14, 92}, "scalefactor:");
+    edtScale = Place<QLineEdit>(GroupBox2, "edtScale", {96, 88, 33, 21}, QStringLiteral("1.0"));
+
+    btnDefault = Place<QPushButton>(Panel1, "btnDefault", {8, 304, 145, 25},
+                                    QStringLiteral("reset to default symmetry"));
+    Label4 = PlaceLabel(Panel1, "Label4", {8, 336}, "edit the vector-star here:");
+    cmbVectors = Place<VectorCombo>(Panel1, "cmbVectors", {8, 352, 145, 21});
+    btnPlotG = Place<QPushButton>(Panel1, "btnPlotG", {16, 504, 65, 33}, QStringLiteral("Plot Grid"));
+    btnPlotT = Place<QPushButton>(Panel1, "btnPlotT", {93, 504, 59, 33}, QStringLiteral("Plot Tiles"));
+}
+
+void TForm1::CreateMenu() {
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    Info1 = MainMenu1->addMenu(QStringLiteral("Help"));
+    Info1->setObjectName(QStringLiteral("Info1"));
+    menuInfo = Info1->addAction(QStringLiteral("Info"));
+    menuInfo->setObjectName(QStringLiteral("menuInfo"));
+}
+
+// Only "Plot Tiles" and the selected radio button are reached with Tab; every
+// other control takes the focus when clicked.
+void TForm1::SetTabStops() {
+    const QList<QWidget*> order = {btnPlotT, btnPlotG, cmbVectors, edtPhase,  edtNvect, chkPhases,
+                                   btnDefault, rbtColor, rbtWhite, chkCenter, edtScale};
+    for (QWidget* control : order) control->setFocusPolicy(Qt::ClickFocus);
+    for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    btnPlotT->setFocusPolicy(Qt::StrongFocus);
+    UpdateRadioTabStops();
+}
+
+void TForm1::UpdateRadioTabStops() {
+    for (QRadioButton* button : {rbtWhite, rbtColor})
+        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+// Every handler runs through the dispatch, which ends it at a fault and reports.
+// The dispatch is the connections' context, so they go with it.
+void TForm1::ConnectEvents() {
+    connect(cmbVectors, &QComboBox::activated, &dispatch_, [this] { Handle(cmbVectorsClick); });
+    connect(cmbVectors, &VectorCombo::exited, &dispatch_, [this] { Handle(cmbVectorsExit); });
+    connect(cmbVectors, &VectorCombo::droppingDown, &dispatch_, [this] { Handle(cmbVectorsExit); });
+    connect(edtNvect, &ExitEdit::exited, &dispatch_, [this] { Handle(edtNvectExit); });
+    connect(btnDefault, &QPushButton::clicked, &dispatch_, [this] { Handle(edtNvectExit); });
+    connect(edtPhase, &ExitEdit::exited, &dispatch_, [this] { Handle(edtPhaseExit); });
+    connect(chkPhases, &QCheckBox::clicked, &dispatch_, [this] { Handle(chkPhasesClick); });
+    connect(btnPlotG, &QPushButton::clicked, &dispatch_, [this] { HandlePlot(btnPlotGClick); });
+    connect(btnPlotT, &QPushButton::clicked, &dispatch_, [this] { HandlePlot(btnPlotTClick); });
+    connect(menuInfo, &QAction::triggered, &dispatch_, [this] { dispatch_.Run([] { menuInfoClick(); }); });
+    connect(Pct, &PaintBox::painting, &dispatch_, [this] { PaintPct(); });
+    // The two radio buttons always toggle together.
+    connect(rbtWhite, &QRadioButton::toggled, this, &TForm1::UpdateRadioTabStops);
+}
+
+// The window opens maximized; restored, its panel and paint box have their
+// designed sizes below the menu bar, and the frame the window system adds.
+void TForm1::SetRestoredBounds() {
+    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    move(kRestoredLeft, kRestoredTop);
+}
+
+void TForm1::Handle(void (*handler)(Controls&)) {
+    dispatch_.Run([&] { handler(*this); });
+}
+
+void TForm1::HandlePlot(void (*plot)(Controls&, Canvas&)) {
+    dispatch_.Run([&] { plot(*this, Pct->canvas()); });
+    Pct->ShowFresh();  // what was drawn, also before a fault, appears now
+}
+
+void TForm1::menuInfoClick() { ShowModal(*aboutOrv3); }
+
+void TForm1::PaintPct() {
+    if (dispatch_.ReportOpen()) return;
+    dispatch_.RunPaint([this] { PctPaint(*this, Pct->canvas()); });
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) ReadLocaleDecimalSeparator();
+    QMainWindow::changeEvent(event);
+}
+
+}  // namespace rombalux

@@ -1,0 +1,97 @@
+#pragma once
+// The main window: the control panel on the left, the paint box beside it, and
+// the Help menu. The plain operations reach its controls through Controls.
+
+#include <QMainWindow>
+#include <memory>
+
+#include "app/event_dispatch.h"
+#include "star/controls.h"
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+
+namespace rombalux {
+
+class Canvas;
+class ExitEdit;
+class FormInputFilter;
+class PaintBox;
+class VectorCombo;
+
+class TForm1 : public QMainWindow, public Controls {
+    Q_OBJECT
+public:
+    // Creates the controls and runs FormCreate.
+    TForm1();
+    ~TForm1() override;
+
+    QFrame* Panel1;
+    QPushButton* btnPlotT;
+    QPushButton* btnPlotG;
+    VectorCombo* cmbVectors;
+    QGroupBox* GroupBox1;
+    ExitEdit* edtPhase;
+    QLabel* Label2;
+    QLabel* Label3;
+    PaintBox* Pct;
+    ExitEdit* edtNvect;
+    QLabel* Label4;
+    QPushButton* btnDefault;
+    QCheckBox* chkPhases;
+    QMenuBar* MainMenu1;
+    QMenu* Info1;
+    QAction* menuInfo;
+    QGroupBox* GroupBox2;
+    QRadioButton* rbtWhite;
+    QRadioButton* rbtColor;
+    QCheckBox* chkCenter;
+    QLineEdit* edtScale;
+    QLabel* Label5;
+
+    std::string Text(Edit field) const override;
+    void SetText(Edit field, const std::string& text) override;
+    bool IsChecked(Check box) const override;
+    int ItemCount() const override;
+    std::string Item(int index) const override;
+    void ReplaceItem(int index, const std::string& text) override;
+    void AppendItem(const std::string& text) override;
+    void DeleteItem(int index) override;
+    void ClearCombo() override;
+    std::string ComboText() const override;
+    void SetComboText(const std::string& text) override;
+    int SelectedIndex() const override;
+    void ShowMessage(const std::string& text) override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void CreateControls();
+    void CreateMenu();
+    void SetTabStops();
+    void UpdateRadioTabStops();
+    void ConnectEvents();
+    void SetRestoredBounds();
+
+    void Handle(void (*handler)(Controls&));
+    void HandlePlot(void (*plot)(Controls&, Canvas&));
+    void PaintPct();
+    static void menuInfoClick();
+    QLineEdit* EditField(Edit field) const;
+
+    // Declared after the controls' pointers and destroyed before the controls:
+    // the controls' last focus changes, while the window goes, run no handler.
+    EventDispatch dispatch_;
+    std::unique_ptr<FormInputFilter> inputFilter_;
+};
+
+}  // namespace rombalux
