@@ -1,7 +1,7 @@
 #include "canvas/painter_canvas.h"
 
 #include <QPainter>
-#include <QPolygon>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cstdint>
 
@@ -53,11 +53,54 @@ struct Box {
     }
 };
 
+// Whether the closed outline turns the same way at every corner (straight
+// stretches and repeated points aside).
+bool IsConvex(const Pixel* points, int count) {
+    int turn = 0;
+    for (int k = 0; k < count; ++k) {
+        const Pixel& a = points[k];
+        const Pixel& b = points[(k + 1) % count];
+        const Pixel& c = points[(k + 2) % count];
+        const std::int64_t cross = (std::int64_t{b.x} - a.x) * (std::int64_t{c.y} - b.y) -
+                                   (std::int64_t{b.y} - a.y) * (std::int64_t{c.x} - b.x);
+        const int sign = (cross > 0) - (cross < 0);
+        if (sign == 0) continue;
+        if (turn != 0 && sign != turn) return false;
+        turn = sign;
+    }
+    return true;
+}
+
 }  // namespace
 
 PainterCanvas::PainterCanvas(int width, int height) : Canvas(width, height) { SetSize(width, height); }
 
+const QImage& PainterCanvas::Image() const {
+    painter_.reset();
+    return image_;
+}
+
+QPainter& PainterCanvas::Painter() {
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&image_);
+        painterState_ = State();
+        painter_->setPen(PenOf(painterState_));
+        painter_->setBrush(BrushOf(painterState_));
+    }
+    return *painter_;
+}
+
+void PainterCanvas::UsePenAndBrush() {
+    QPainter& painter = Painter();
+    const CanvasState& state = State();
+    if (state.penWidth != painterState_.penWidth) painter.setPen(PenOf(state));
+    if (state.brushStyle != painterState_.brushStyle || state.brushColor != painterState_.brushColor)
+        painter.setBrush(BrushOf(state));
+    painterState_ = state;
+}
+
 void PainterCanvas::SetSize(int width, int height) {
+    painter_.reset();
     Resize(width, height);
     // A paint box without area has a null image, and drawing on it draws nothing.
     image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
@@ -67,37 +110,32 @@ void PainterCanvas::SetSize(int width, int height) {
 void PainterCanvas::DrawLine(Pixel from, Pixel to) {
     // A line that ends where it starts has only its left-out last pixel.
     if (image_.isNull() || from == to) return;
-    QPainter painter(&image_);
-    painter.setPen(PenOf(State()));
-    painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+    UsePenAndBrush();
+    painter_->drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
 }
 
 void PainterCanvas::DrawEllipse(Pixel corner1, Pixel corner2) {
     const Box box(corner1, corner2);
     if (image_.isNull() || box.IsEmpty()) return;
-    QPainter painter(&image_);
-    painter.setPen(PenOf(State()));
-    painter.setBrush(BrushOf(State()));
-    painter.drawEllipse(box.OutlinedShape());
+    UsePenAndBrush();
+    painter_->drawEllipse(box.OutlinedShape());
 }
 
 void PainterCanvas::DrawPolygon(const Pixel* points, int count) {
     if (image_.isNull() || count <= 0) return;
-    QPolygon polygon;
-    polygon.reserve(count);
-    for (int i = 0; i < count; ++i) polygon << QPoint(points[i].x, points[i].y);
-    QPainter painter(&image_);
-    painter.setPen(PenOf(State()));
-    painter.setBrush(BrushOf(State()));
-    painter.drawPolygon(polygon, Qt::OddEvenFill);
+    QVarLengthArray<QPoint, 8> corners;
+    for (int k = 0; k < count; ++k) corners.append(QPoint(points[k].x, points[k].y));
+    UsePenAndBrush();
+    // Tiles are parallelograms: Qt fills a convex outline on a faster road.
+    if (IsConvex(points, count)) painter_->drawConvexPolygon(corners.constData(), count);
+    else painter_->drawPolygon(corners.constData(), count, Qt::OddEvenFill);
 }
 
 void PainterCanvas::DrawFillRect(Pixel topLeft, Pixel bottomRight) {
     if (image_.isNull() || State().brushStyle == BrushStyle::Clear) return;
     const QRect area = Box(topLeft, bottomRight).ClippedTo(image_.size());
     if (area.isEmpty()) return;
-    QPainter painter(&image_);
-    painter.fillRect(area, ToQColor(State().brushColor));
+    Painter().fillRect(area, ToQColor(State().brushColor));
 }
 
 }  // namespace rombalux

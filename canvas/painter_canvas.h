@@ -3,6 +3,8 @@
 // paint box and the renderer's PNG pictures, pixel for pixel the same.
 
 #include <QImage>
+#include <QPainter>
+#include <memory>
 
 #include "canvas/canvas.h"
 
@@ -13,7 +15,8 @@ public:
     // A white image of the paint box's size.
     PainterCanvas(int width, int height);
 
-    const QImage& Image() const { return image_; }
+    // The picture so far; drawing that is still under way is finished first.
+    const QImage& Image() const;
     // A new white image of another size; pen and brush keep their settings.
     void SetSize(int width, int height);
 
@@ -24,7 +27,15 @@ protected:
     void DrawFillRect(Pixel topLeft, Pixel bottomRight) override;
 
 private:
+    // One painter stays open on the image from drawing to drawing: opening one
+    // per tile costs more than drawing the tile. Pen and brush are handed to it
+    // only when they change.
+    QPainter& Painter();
+    void UsePenAndBrush();
+
     QImage image_;
+    mutable std::unique_ptr<QPainter> painter_;
+    CanvasState painterState_;
 };
 
 }  // namespace rombalux

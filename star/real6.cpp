@@ -19,22 +19,6 @@ std::array<std::uint8_t, 6> Real6::Bytes() const {
     return bytes;
 }
 
-namespace {
-
-constexpr Extended kInt32Low = -2147483648.0L;
-constexpr Extended kInt32High = 2147483647.0L;
-
-std::int32_t ToInt32(Extended whole) {
-    if (!(whole >= kInt32Low && whole <= kInt32High)) RaiseFault(kInvalidFloatOperation);
-    return static_cast<std::int32_t>(whole);
-}
-
-}  // namespace
-
-std::int32_t RoundInt(Extended x) { return ToInt32(std::nearbyint(x)); }
-
-std::int32_t TruncInt(Extended x) { return ToInt32(std::trunc(x)); }
-
 // 2^63: from here on the x87 gives up on reducing the argument, and so do we.
 constexpr Extended kTrigLimit = 9223372036854775808.0L;
 

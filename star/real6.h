@@ -39,37 +39,59 @@ private:
 };
 
 inline double Real6::Store(Extended x) {
-    std::uint64_t mant;
-    std::uint16_t signExp;
-    std::memcpy(&mant, &x, sizeof mant);
-    std::memcpy(&signExp, reinterpret_cast<const char*>(&x) + 8, sizeof signExp);
-    const bool negative = (signExp & 0x8000u) != 0;
-    int exp2 = (signExp & 0x7fff) - 16383;  // the value lies in [2^exp2, 2^(exp2+1))
-    if ((signExp & 0x7fff) == 0x7fff)
-        RaiseFault((mant << 1) != 0 ? kInvalidFloatOperation : kFloatOverflow);
-    if ((mant >> 63) == 0) return 0.0;  // zero or an extended subnormal, far below 2^-128
+    const Extended magnitude = x < 0.0L ? -x : x;
+    if (magnitude != magnitude) RaiseFault(kInvalidFloatOperation);
+    if (magnitude >= 170141183460469231731687303715884105728.0L) RaiseFault(kFloatOverflow);  // 2^127
+    if (magnitude < 1.4693679385278593850e-39L) return 0.0;  // 2^-129: rounds to 0 whatever its bits
 
-    std::uint64_t rounded = mant + (std::uint64_t{1} << 23);
-    if (rounded < mant) {  // carry out of the top bit
-        rounded = std::uint64_t{1} << 63;
-        ++exp2;
-    }
-    if (exp2 < -128) return 0.0;
-    if (exp2 > 126) RaiseFault(kFloatOverflow);
-
-    const std::uint64_t fraction39 = (rounded >> 24) & ((std::uint64_t{1} << 39) - 1);
-    const std::uint64_t bits = (std::uint64_t{negative} << 63) |
-                               (static_cast<std::uint64_t>(exp2 + 1023) << 52) | (fraction39 << 13);
+    // Cut the significand to 53 bits first: a double holds that, and the 41st
+    // bit, which alone decides the rounding, survives a cut though not a rounding.
+    double cut = static_cast<double>(magnitude);
+    std::uint64_t bits;
+    std::memcpy(&bits, &cut, sizeof bits);
+    if (static_cast<Extended>(cut) > magnitude) --bits;  // the conversion rounded up: step back
+    // Keep 40 bits and add one in the last kept place when the highest dropped bit
+    // is set; a carry out of the significand moves into the exponent by itself.
+    bits = (bits + (std::uint64_t{1} << 12)) & ~((std::uint64_t{1} << 13) - 1);
+    if (bits >= std::uint64_t{1023 + 127} << 52) RaiseFault(kFloatOverflow);
+    if (bits < std::uint64_t{1023 - 128} << 52) return 0.0;
+    if (x < 0.0L) bits |= std::uint64_t{1} << 63;
     double result;
     std::memcpy(&result, &bits, sizeof result);
     return result;
 }
 
+namespace detail {
+
+// x rounded to a whole number by the FPU's own rounding mode (to nearest, halves
+// to even; the program never changes it), or the fault when that cannot be a
+// 32-bit integer. A plain cast would switch the control word to truncation and
+// back on every call, and frndint is slower than storing the integer.
+inline std::int64_t RoundedToWhole(Extended x) {
+    if (!(x > -4e18L && x < 4e18L)) RaiseFault(kInvalidFloatOperation);  // and not a number
+    std::int64_t whole;
+    asm("fistpll %0" : "=m"(whole) : "t"(x) : "st");
+    return whole;
+}
+
+inline std::int32_t InInt32Range(std::int64_t whole) {
+    if (whole < -2147483648LL || whole > 2147483647LL) RaiseFault(kInvalidFloatOperation);
+    return static_cast<std::int32_t>(whole);
+}
+
+}  // namespace detail
+
 // Rounding to the nearest 32-bit integer, halves to even; "Invalid floating
 // point operation" when the result lies outside the 32-bit range.
-std::int32_t RoundInt(Extended x);
+inline std::int32_t RoundInt(Extended x) { return detail::InInt32Range(detail::RoundedToWhole(x)); }
+
 // Truncation toward zero, with the same range rule.
-std::int32_t TruncInt(Extended x);
+inline std::int32_t TruncInt(Extended x) {
+    std::int64_t whole = detail::RoundedToWhole(x);
+    const Extended rounded = static_cast<Extended>(whole);
+    if (x >= 0.0L ? rounded > x : rounded < x) whole += x >= 0.0L ? -1 : 1;  // rounded away from zero
+    return detail::InInt32Range(whole);
+}
 
 // Sine and cosine at extended precision; an argument of magnitude 2^63 or more gives 0.
 Extended Sin(Extended x);
