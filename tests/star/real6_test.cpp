@@ -100,10 +100,16 @@ Extended ReferenceStore(Extended x) {
     return x < 0 ? -value : value;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kRandomStores = 200000;  // the instrumented build checks memory, not numbers
+#else
+constexpr int kRandomStores = 2000000;
+#endif
+
 TEST(Real6Store, AgreesWithAReferenceOnRandomValues) {
     std::mt19937_64 random(12345);
     std::uniform_int_distribution<int> exponent(-140, 126);
-    for (int n = 0; n < 300000; ++n) {
+    for (int n = 0; n < kRandomStores; ++n) {
         const std::uint64_t mantissa = random() | (std::uint64_t{1} << 63);
         Extended x = std::ldexp(static_cast<Extended>(mantissa), exponent(random) - 63);
         if (n % 2) x = -x;
