@@ -4,21 +4,12 @@
 #include <cctype>
 #include <set>
 
+#include "render/typed_text.h"
 #include "star/plot_state.h"
 
 namespace rombalux {
 
 namespace {
-
-// The edit fields that take only so many characters of typing.
-constexpr std::size_t kPhaseFieldChars = 5;
-constexpr std::size_t kComboFieldChars = 20;
-
-// Characters as the user typed them: UTF-8 sequences count once.
-std::size_t CharacterCount(const std::string& text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
 
 void CheckTyped(const char* option, const std::string& text, std::size_t maxChars) {
     if (CharacterCount(text) > maxChars)
@@ -26,33 +17,37 @@ void CheckTyped(const char* option, const std::string& text, std::size_t maxChar
                          std::to_string(maxChars) + " characters");
 }
 
-// A whole number from 1 to `max` in plain digits, or nothing.
-std::optional<int> NumberUpTo(const std::string& text, int max) {
-    if (text.empty() || text.size() > 9) return std::nullopt;
+// A whole number in plain digits, or nothing. Any number above `max` reads as
+// max + 1, so that no number of digits can overflow.
+std::optional<int> WholeNumber(const std::string& text, int max) {
+    if (text.empty()) return std::nullopt;
     int value = 0;
     for (const char c : text) {
         if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
-        value = value * 10 + (c - '0');
+        value = std::min(value * 10 + (c - '0'), max + 1);
     }
-    if (value < 1 || value > max) return std::nullopt;
     return value;
 }
 
 void ParseSize(RenderOptions& options, const std::string& text) {
     const std::size_t x = text.find_first_of("xX");
-    const auto width = NumberUpTo(text.substr(0, x), kMaxPaintBoxSide);
-    const auto height = x == std::string::npos ? std::nullopt : NumberUpTo(text.substr(x + 1), kMaxPaintBoxSide);
-    if (!width || !height)
-        throw UsageError("--size: \"" + text + "\" is not WxH with whole numbers of pixels from 1 to " +
-                         std::to_string(kMaxPaintBoxSide));
+    const auto width = WholeNumber(text.substr(0, x), kMaxPaintBoxSide);
+    const auto height = x == std::string::npos ? std::nullopt : WholeNumber(text.substr(x + 1), kMaxPaintBoxSide);
+    if (!width || !height || *width < 1 || *height < 1)
+        throw UsageError("--size: \"" + text + "\" is not WxH with whole numbers of pixels");
+    if (*width > kMaxPaintBoxSide || *height > kMaxPaintBoxSide) {
+        const std::string side = std::to_string(kMaxPaintBoxSide);
+        throw UsageError("--size: \"" + text + "\" is larger than the largest picture, " + side + "x" + side +
+                         " pixels");
+    }
     options.width = *width;
     options.height = *height;
 }
 
 void ParseLine(RenderOptions& options, const std::string& text) {
     const std::size_t equals = text.find('=');
-    const auto index = equals == std::string::npos ? std::nullopt : NumberUpTo(text.substr(0, equals), kMaxVectors);
-    if (!index)
+    const auto index = equals == std::string::npos ? std::nullopt : WholeNumber(text.substr(0, equals), kMaxVectors);
+    if (!index || *index < 1 || *index > kMaxVectors)
         throw UsageError("--line: \"" + text + "\" is not K=TEXT with a line number K from 1 to " +
                          std::to_string(kMaxVectors));
     const std::string line = text.substr(equals + 1);
@@ -67,13 +62,17 @@ void ParseMode(RenderOptions& options, const std::string& text) {
 }
 
 void ParseOutput(RenderOptions& options, const std::string& path) {
+    options.output = path;
+    if (path == kStandardOutput) {
+        options.format = OutputFormat::Svg;
+        return;
+    }
     std::string extension = path.size() >= 4 ? path.substr(path.size() - 4) : "";
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (extension == ".svg") options.format = OutputFormat::Svg;
     else if (extension == ".png") options.format = OutputFormat::Png;
-    else throw UsageError("-o: \"" + path + "\" ends neither in .svg nor in .png");
-    options.output = path;
+    else throw UsageError("-o: \"" + path + "\" ends neither in .svg nor in .png, and is not - (standard output)");
 }
 
 struct Option {
@@ -84,6 +83,7 @@ struct Option {
 };
 
 const Option kOptions[] = {
+    {"--lines-file", true, false, [](RenderOptions& o, const std::string& v) { o.linesFile = v; }},
     {"--nvect", true, false, [](RenderOptions& o, const std::string& v) { o.nvect = v; }},
     {"--phase", true, false,
      [](RenderOptions& o, const std::string& v) {
@@ -97,6 +97,7 @@ const Option kOptions[] = {
     {"--no-center", false, false, [](RenderOptions& o, const std::string&) { o.noCenter = true; }},
     {"--mode", true, false, ParseMode},
     {"--size", true, false, ParseSize},
+    {"--print-lines", false, false, [](RenderOptions& o, const std::string&) { o.printLines = true; }},
     {"-o", true, false, ParseOutput},
 };
 
@@ -104,6 +105,16 @@ const Option* FindOption(const std::string& name) {
     for (const Option& option : kOptions)
         if (name == option.name) return &option;
     return nullptr;
+}
+
+// Options that each make sense alone but not with one another.
+void CheckTogether(const RenderOptions& options) {
+    if (options.linesFile && options.nvect)
+        throw UsageError("--lines-file and --nvect both set the number of vectors: give one of them");
+    if (options.output.empty() && !options.printLines)
+        throw UsageError("no picture to write: give -o FILE.svg, -o FILE.png or -o - (SVG to standard output)");
+    if (options.printLines && options.output == kStandardOutput)
+        throw UsageError("--print-lines and -o - cannot both write to standard output");
 }
 
 }  // namespace
@@ -132,19 +143,28 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
         }
         option->apply(command.options, value.value_or(""));
     }
-    if (command.options.output.empty()) throw UsageError("no picture to write: give -o FILE.svg or -o FILE.png");
+    CheckTogether(command.options);
     return command;
 }
 
 std::string HelpText() {
     return R"(Usage: rombalux-render [OPTION]... -o FILE
+       rombalux-render [OPTION]... --print-lines [-o FILE]
 
 Draws a Rombalux tiling (or the grids of its star) without the window and writes
 the picture as SVG or PNG, by the extension of FILE. The options do what a user
 would do in the window after it has started, in this order whatever order they
-are given in: number of vectors, phase, random phases, vector lines, scale
-factor, black and white, centre mark; then one press of the plot button.
+are given in: number of vectors (or the lines file's count), phase, random
+phases, the lines file's lines, vector lines, scale factor, black and white,
+centre mark; then one press of the plot button. The same options always give
+the same picture, to the byte, random phases included.
 
+  --lines-file FILE  read the star from FILE, one vector a line in the list's
+                     own format, such as "1; 1.0; 72; 0.2" (at most 20
+                     characters); blank lines and lines starting with # are
+                     skipped. The number of lines, 3 to 20, is typed into
+                     "number of vectors", then each line retypes its list
+                     line. Not together with --nvect
   --nvect TEXT       type TEXT into "number of vectors" and leave the field
   --phase TEXT       type TEXT (at most 5 characters) into "grid phases" and
                      leave the field
@@ -155,16 +175,22 @@ factor, black and white, centre mark; then one press of the plot button.
   --bw               choose "black and white" instead of "color"
   --no-center        untick "show center"
   --mode tiles|grid  press "Plot Tiles" (the default) or "Plot Grid"
-  --size WxH         the paint box in pixels (default 1000x800, at most 16384
-                     each way)
-  -o FILE            the picture to write, FILE.svg or FILE.png
+  --size WxH         the paint box in pixels (default 1000x800, at most
+                     16384x16384; a PNG of the largest size takes 1 GiB of
+                     memory while it is drawn)
+  --print-lines      print the vector list as the window holds it after the
+                     options (the header, then one line a vector) to standard
+                     output, to start a lines file from; -o is then optional
+  -o FILE            the picture to write, FILE.svg or FILE.png; - writes the
+                     SVG to standard output
   --help             show this help and stop
   --version          show the version and stop
 
 Exit status: 0 when drawn; 1 when a value of the star is out of range; 2 when a
 field is no number or the arithmetic fails; 64 for a command line that cannot
-be followed; 73 when the picture cannot be written. The message the window
-would show goes to standard error, and no picture is written unless it is drawn.
+be followed; 66 when the lines file cannot be read; 73 when the picture cannot
+be written. The message the window would show goes to standard error, and no
+picture is written unless it is drawn.
 )";
 }
 

@@ -15,6 +15,8 @@ public:
 };
 
 inline constexpr int kMaxPaintBoxSide = 16384;
+// The name of -o that writes the SVG to standard output.
+inline constexpr const char* kStandardOutput = "-";
 
 enum class PlotMode { Tiles, Grid };
 enum class OutputFormat { Svg, Png };
@@ -26,6 +28,7 @@ struct LineEdit {
 };
 
 struct RenderOptions {
+    std::optional<std::string> linesFile;
     std::optional<std::string> nvect;
     std::optional<std::string> phase;
     bool randomPhases = false;
@@ -36,7 +39,8 @@ struct RenderOptions {
     PlotMode mode = PlotMode::Tiles;
     int width = 1000;
     int height = 800;
-    std::string output;
+    bool printLines = false;
+    std::string output;  // empty: no picture
     OutputFormat format = OutputFormat::Svg;
 };
 

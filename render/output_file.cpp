@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace rombalux {
 
@@ -25,6 +28,12 @@ std::optional<std::string> WriteTextFile(const std::string& path, const std::str
 
 std::optional<std::string> WritePngFile(const std::string& path, const QImage& image) {
     return WriteWhole(path, [&](QSaveFile& file) { return image.save(&file, "PNG"); });
+}
+
+std::optional<std::string> WriteStandardOutput(const std::string& text) {
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
+        return std::strerror(errno);
+    return std::nullopt;
 }
 
 }  // namespace rombalux

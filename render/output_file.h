@@ -1,6 +1,7 @@
 #pragma once
-// Writing the picture whole or not at all: into a temporary file beside the
-// target, renamed over it only once complete.
+// Writing the picture whole or not at all: a file into a temporary file beside
+// the target, renamed over it only once complete; standard output only once the
+// text is complete.
 
 #include <QImage>
 #include <optional>
@@ -10,6 +11,9 @@ namespace rombalux {
 
 // Each returns nothing when written, otherwise why the file could not be written.
 std::optional<std::string> WriteTextFile(const std::string& path, const std::string& text);
+// Qt's PNG writer adds no time or text of its own, so the same image always
+// gives the same bytes.
 std::optional<std::string> WritePngFile(const std::string& path, const QImage& image);
+std::optional<std::string> WriteStandardOutput(const std::string& text);
 
 }  // namespace rombalux

@@ -32,14 +32,9 @@ void EditLine(ControlValues& form, const LineEdit& edit, std::ostream& err) {
     Dispatch(err, [&] { cmbVectorsExit(form); });
 }
 
-void Plot(PlotMode mode, ControlValues& form, Canvas& pct) {
-    if (mode == PlotMode::Grid) btnPlotGClick(form, pct);
-    else btnPlotTClick(form, pct);
-}
-
 }  // namespace
 
-int RunSession(const RenderOptions& options, ControlValues& form, Canvas& pct, std::ostream& err) {
+void EditControls(const RenderOptions& options, ControlValues& form, std::ostream& err) {
     ReadLocaleDecimalSeparator();
     FormCreate(form);
     if (options.nvect) {
@@ -58,10 +53,13 @@ int RunSession(const RenderOptions& options, ControlValues& form, Canvas& pct, s
     if (options.scale) form.SetText(Edit::Scale, *options.scale);
     if (options.blackAndWhite) form.color = false;
     if (options.noCenter) form.center = false;
+}
 
+int PressPlot(PlotMode mode, ControlValues& form, Canvas& pct, std::ostream& err) {
     const std::size_t messagesBefore = form.messages.size();
     try {
-        Plot(options.mode, form, pct);
+        if (mode == PlotMode::Grid) btnPlotGClick(form, pct);
+        else btnPlotTClick(form, pct);
     } catch (const Fault& fault) {
         err << ErrorBoxText(fault) << '\n';
         return kPlotFault;
@@ -69,6 +67,12 @@ int RunSession(const RenderOptions& options, ControlValues& form, Canvas& pct, s
     if (form.messages.size() == messagesBefore) return kDrawn;
     for (std::size_t i = messagesBefore; i < form.messages.size(); ++i) err << form.messages[i] << '\n';
     return kStarInvalid;
+}
+
+std::string VectorListText(const Controls& form) {
+    std::string text;
+    for (int i = 0; i < form.ItemCount(); ++i) text += form.Item(i) + '\n';
+    return text;
 }
 
 }  // namespace rombalux

@@ -3,6 +3,7 @@
 // line in a user's order, then one plot.
 
 #include <ostream>
+#include <string>
 
 #include "canvas/canvas.h"
 #include "render/command_line.h"
@@ -14,9 +15,17 @@ inline constexpr int kDrawn = 0;
 inline constexpr int kStarInvalid = 1;
 inline constexpr int kPlotFault = 2;
 
-// Runs the session on `form` and `pct` and returns kDrawn, kStarInvalid or
-// kPlotFault; the reports the window would show go to `err`. Throws UsageError
-// for a line number beyond the star.
-int RunSession(const RenderOptions& options, ControlValues& form, Canvas& pct, std::ostream& err);
+// Start-up, then the edits of `options` in a user's order: number of vectors,
+// phase, random phases, vector lines, scale factor, colour, centre mark. The
+// reports the window would show go to `err`. Throws UsageError for a line
+// number beyond the star.
+void EditControls(const RenderOptions& options, ControlValues& form, std::ostream& err);
+
+// One press of the plot button of `mode`: kDrawn, or kStarInvalid or kPlotFault
+// with the report the window would show written to `err`.
+int PressPlot(PlotMode mode, ControlValues& form, Canvas& pct, std::ostream& err);
+
+// The vector list as the combo holds it, one item a line.
+std::string VectorListText(const Controls& form);
 
 }  // namespace rombalux

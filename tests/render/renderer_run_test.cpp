@@ -3,12 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,52 +14,11 @@
 #include "star/plot_state.h"
 #include "star/random.h"
 #include "star/vector_list.h"
+#include "tests/render/renderer_process.h"
 #include "tiling/tile_plot.h"
 
 namespace rombalux {
 namespace {
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::size_t Occurrences(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
-
-class Renderer : public ::testing::Test {
-protected:
-    QTemporaryDir dir;
-
-    std::string PathOf(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
-
-    // Runs the renderer with `args`, the output file named relative to the
-    // temporary directory.
-    Outcome Render(const std::vector<std::string>& args) const {
-        QStringList arguments;
-        for (const std::string& arg : args) arguments << QString::fromStdString(arg);
-        QProcess process;
-        process.setWorkingDirectory(dir.path());
-        process.start(QStringLiteral(ROMBALUX_RENDER), arguments);
-        EXPECT_TRUE(process.waitForFinished(60000)) << "the renderer did not finish";
-        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-        return {process.exitCode(), process.readAllStandardOutput().toStdString(),
-                process.readAllStandardError().toStdString()};
-    }
-
-    std::string Read(const std::string& name) const {
-        std::ifstream file(PathOf(name), std::ios::binary);
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
-
-    QStringList Files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
-};
 
 TEST_F(Renderer, GridOfTheStartUpStarAsSvg) {
     const Outcome run = Render({"--mode", "grid", "-o", "grid.svg"});
@@ -176,6 +131,10 @@ TEST_F(Renderer, UsageErrorsNameTheFaultOnOneLine) {
         {"--line", "1=1; 1.0000; 0; 0.10000", "-o", "u.svg"},  // 21 characters
         {"--line", "6=6; 1; 0; 0.1", "-o", "u.svg"},          // the start-up star has 5 lines
         {"extra", "-o", "u.svg"},
+        {"--lines-file", "f.star", "--nvect", "4", "-o", "u.svg"},
+        {"--print-lines", "-o", "-"},
+        {"--print-lines", "--print-lines"},
+        {"--print-lines=yes"},
     };
     for (const auto& args : commandLines) {
         const Outcome run = Render(args);
@@ -188,6 +147,53 @@ TEST_F(Renderer, UsageErrorsNameTheFaultOnOneLine) {
     }
 }
 
+TEST_F(Renderer, SizeUpToTheLargestPictureIsAcceptedAndBeyondItRefused) {
+    const Outcome largest = Render({"--size", "16384x16384", "-o", "large.svg"});
+    EXPECT_EQ(largest.status, 0);
+    EXPECT_TRUE(Read("large.svg").starts_with(R"(<svg xmlns="http://www.w3.org/2000/svg" width="16384" height="16384")"));
+
+    for (const char* size : {"16385x100", "100x16385", "99999999999999999999x1"}) {
+        const Outcome run = Render({"--size", size, "-o", "u.png"});
+        EXPECT_EQ(run.status, 64) << size;
+        EXPECT_NE(run.err.find("larger than the largest picture, 16384x16384 pixels"), std::string::npos) << run.err;
+    }
+}
+
+TEST_F(Renderer, PngTooLargeForTheMemoryIsReportedAsSuch) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#else
+    // 700 MB of address space holds the program but not a 1 GiB picture.
+    const Outcome run = Run(QStringLiteral("/bin/sh"), {"-c", R"(ulimit -v 700000 && exec "$0" "$@")", ROMBALUX_RENDER,
+                                                        "--size", "16384x16384", "-o", "big.png"});
+    EXPECT_EQ(run.status, 73);
+    EXPECT_EQ(run.err, "rombalux-render: cannot write big.png: not enough memory for a picture of 16384x16384 pixels\n");
+    EXPECT_TRUE(Files().isEmpty());
+#endif
+}
+
+TEST_F(Renderer, SvgToStandardOutputIsTheSameDocument) {
+    ASSERT_EQ(Render({"--nvect", "7", "--size", "300x200", "-o", "file.svg"}).status, 0);
+    const Outcome piped = Render({"--nvect", "7", "--size", "300x200", "-o", "-"});
+    EXPECT_EQ(piped.status, 0);
+    EXPECT_EQ(piped.err, "");
+    EXPECT_EQ(piped.out, Read("file.svg"));
+    EXPECT_EQ(Files(), QStringList{"file.svg"});
+}
+
+TEST_F(Renderer, NothingGoesToStandardOutputWhenThePlotFails) {
+    struct Case {
+        const char* line;
+        int status;
+    };
+    for (const Case c : {Case{"2=2; 9; 72; 0.1", 1}, Case{"2=2; x; 72; 0.1", 2}}) {
+        const Outcome run = Render({"--line", c.line, "-o", "-"});
+        EXPECT_EQ(run.status, c.status) << c.line;
+        EXPECT_EQ(run.out, "") << c.line;
+        EXPECT_NE(run.err, "") << c.line;
+    }
+}
+
 TEST_F(Renderer, LongestFieldTextsAreAccepted) {
     EXPECT_EQ(Render({"--phase", "0.125", "--line", "1=1; 1.0000; 0; 0.1000", "-o", "f.svg"}).status, 0);
 }
@@ -196,6 +202,13 @@ TEST_F(Renderer, PictureThatCannotBeWrittenIsReported) {
     const Outcome run = Render({"-o", "missing/t.svg"});
     EXPECT_EQ(run.status, 73);
     EXPECT_TRUE(run.err.starts_with("rombalux-render: cannot write missing/t.svg: ")) << run.err;
+
+    for (const char* what : {"-o -", "--print-lines"}) {
+        const std::string script = std::string(R"(exec "$0" )") + what + " >/dev/full";
+        const Outcome full = Run(QStringLiteral("/bin/sh"), {"-c", script, ROMBALUX_RENDER});
+        EXPECT_EQ(full.status, 73) << what;
+        EXPECT_EQ(full.err, "rombalux-render: cannot write standard output: No space left on device\n") << what;
+    }
 }
 
 TEST_F(Renderer, HelpAndVersion) {

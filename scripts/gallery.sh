@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Renders the gallery of example pictures into docs/gallery/ with rombalux-render,
+# and docs/gallery/gallery.md with each picture and the command that made it.
+#   bash scripts/gallery.sh
+# The renderer is built in build/ when it is missing or out of date; set
+# ROMBALUX_BUILD_DIR to use another build directory.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${ROMBALUX_BUILD_DIR:-build}
+out=docs/gallery
+size=600x600
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  bash scripts/install-deps.sh
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build" --target rombalux-render -j"$(nproc)" >/dev/null
+renderer="$build/render/rombalux-render"
+
+mkdir -p "$out"
+rm -f "$out"/*.png
+{
+  echo "## Gallery"
+  echo
+  echo "Pictures drawn by \`rombalux-render\`; under each, the command that drew it, run from"
+  echo "the root of the repository. \`bash scripts/gallery.sh\` draws them all again."
+} > "$out/gallery.md"
+
+# picture TITLE NAME [OPTION]...: draws $out/NAME.png and adds it to the page.
+picture() {
+  local title=$1 name=$2
+  shift 2
+  local args=("$@" --size "$size" -o "$out/$name.png")
+  "$renderer" "${args[@]}"
+  {
+    echo
+    echo "### $title"
+    echo
+    echo "![$title]($name.png)"
+    echo
+    echo '```'
+    echo "rombalux-render ${args[*]}"
+    echo '```'
+  } >> "$out/gallery.md"
+}
+
+picture "The start-up star, in colour" start-up
+picture "The start-up star, in black and white" start-up-bw --bw
+picture "The grids of the start-up star" start-up-grid --mode grid
+declare -A titles=([penrose]="Penrose" [anti-penrose]="Anti-Penrose" [ammann-beenker]="Ammann-Beenker"
+                   [twelvefold]="Twelvefold" [sevenfold]="Sevenfold" [unequal-lengths]="Unequal lengths")
+for star in penrose anti-penrose ammann-beenker twelvefold sevenfold unequal-lengths; do
+  picture "${titles[$star]}, in colour" "$star" --lines-file "examples/$star.star"
+  picture "${titles[$star]}, in black and white" "$star-bw" --lines-file "examples/$star.star" --bw
+done
+
+du -ch "$out"/*.png | tail -1

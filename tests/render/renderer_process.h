@@ -1,0 +1,67 @@
+#pragma once
+// The renderer run as its users run it: a command line in a temporary working
+// directory, and what it leaves there and prints.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace rombalux {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+inline std::size_t Occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+inline std::string ReadBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class Renderer : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    std::string PathOf(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
+
+    // Runs `program` with `args` in the temporary directory.
+    Outcome Run(const QString& program, const std::vector<std::string>& args) const {
+        QStringList arguments;
+        for (const std::string& arg : args) arguments << QString::fromStdString(arg);
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.start(program, arguments);
+        EXPECT_TRUE(process.waitForFinished(60000)) << "the renderer did not finish";
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+                process.readAllStandardError().toStdString()};
+    }
+
+    // Runs the renderer with `args`, files named relative to the temporary directory.
+    Outcome Render(const std::vector<std::string>& args) const { return Run(QStringLiteral(ROMBALUX_RENDER), args); }
+
+    std::string Read(const std::string& name) const { return ReadBytes(PathOf(name)); }
+
+    void Write(const std::string& name, const std::string& content) const {
+        std::ofstream(PathOf(name), std::ios::binary) << content;
+    }
+
+    QStringList Files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
+};
+
+}  // namespace rombalux
