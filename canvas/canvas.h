@@ -24,6 +24,7 @@ struct CanvasState {
     Color brushColor = clWhite;
     BrushStyle brushStyle = BrushStyle::Solid;
     Pixel penPos;
+    friend bool operator==(const CanvasState&, const CanvasState&) = default;
 };
 
 class Canvas {
