@@ -174,7 +174,7 @@ void KeepDigits(DecimalDigits& d, std::int64_t count) {
     if (!roundUp) return;
     while (!d.digits.empty() && d.digits.back() == '9') d.digits.pop_back();
     if (d.digits.empty()) {
-        d.digits = "1";
+        d.digits.assign(1, '1');
         ++d.exponent;
     } else {
         ++d.digits.back();

@@ -76,9 +76,9 @@ TEST(DecimalReaderReference, SingleRoundingCasesAgreeWithStrtold) {
         const int fraction = digits - point;
         const int exponent = static_cast<int>(random() % 55) - 27 + fraction;  // keeps |scale| <= 27
         std::string text = mantissa.substr(0, point) + "." + mantissa.substr(point);
-        if (random() % 2) text += "e" + std::to_string(exponent);
+        if (random() % 2) text += 'e' + std::to_string(exponent);
         else if (fraction == 0) text.pop_back();  // the scan wants more after a closing point
-        if (random() % 4 == 0) text = "-" + text;
+        if (random() % 4 == 0) text.insert(0, 1, '-');
         const Extended expected = std::strtold(text.c_str(), nullptr);
         const RealScan scan = ScanReal(text);
         ASSERT_EQ(scan.pos, 0) << text;
