@@ -9,9 +9,10 @@
 
 namespace rombalux {
 
-void EventDispatch::Run(const std::function<void()>& handler) {
+bool EventDispatch::Run(const std::function<void()>& handler) {
     try {
         handler();
+        return true;
     } catch (const Fault& fault) {
         Report(QMessageBox::Critical, QString::fromLatin1(ErrorBoxText(fault)));
     } catch (const std::exception& flaw) {
@@ -19,14 +20,17 @@ void EventDispatch::Run(const std::function<void()>& handler) {
         // through its event loop, so it is told like a fault and the program goes on.
         Report(QMessageBox::Critical, QString::fromLatin1(flaw.what()) + QLatin1Char('.'));
     }
+    return false;
 }
 
-void EventDispatch::RunPaint(const std::function<void()>& handler) {
+bool EventDispatch::RunPaint(const std::function<void()>& handler) {
     const QScopedValueRollback painting(painting_, true);
-    Run(handler);
+    return Run(handler);
 }
 
 void EventDispatch::ShowMessage(const QString& text) { Report(QMessageBox::NoIcon, text); }
+
+void EventDispatch::ShowError(const QString& text) { Report(QMessageBox::Critical, text); }
 
 void EventDispatch::Report(QMessageBox::Icon icon, const QString& text) {
     if (painting_ && paintReportsMuted_) return;

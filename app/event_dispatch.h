@@ -13,14 +13,17 @@ namespace rombalux {
 
 class EventDispatch : public QObject {
 public:
-    // Runs a handler of the window.
-    void Run(const std::function<void()>& handler);
+    // Runs a handler of the window; true when it ran to its end.
+    bool Run(const std::function<void()>& handler);
     // Runs the paint box's handler. Its report opens once the paint is over; after
     // it no paint reports again until the user acts on the window.
-    void RunPaint(const std::function<void()>& handler);
+    bool RunPaint(const std::function<void()>& handler);
 
     // A plain message box: no icon, one OK button.
     void ShowMessage(const QString& text);
+    // A failure of the program's own work (a file that could not be written),
+    // shown with the error box's icon.
+    void ShowError(const QString& text);
 
     // While a report is open, paints show the picture as it stands.
     bool ReportOpen() const { return reportOpen_; }

@@ -14,12 +14,14 @@
 #include "app/form_input_filter.h"
 #include "app/group_box.h"
 #include "app/paint_box.h"
+#include "app/picture_menu.h"
 #include "app/place.h"
 #include "app/show_modal.h"
 #include "app/typing_limit.h"
 #include "app/vector_combo.h"
 #include "grid/grid_plot.h"
 #include "star/locale_separator.h"
+#include "star/plot_state.h"
 #include "star/vector_list.h"
 #include "tiling/tile_plot.h"
 
@@ -48,6 +50,7 @@ TForm1::TForm1() {
     setWindowTitle(QStringLiteral("Raruzad"));
     CreateControls();
     CreateMenu();
+    CreatePictureMenu();
     SetTabStops();
     ConnectEvents();
     SetRestoredBounds();
@@ -111,6 +114,12 @@ void TForm1::CreateMenu() {
     menuInfo->setObjectName(QStringLiteral("menuInfo"));
 }
 
+void TForm1::CreatePictureMenu() {
+    PctMenu = new PictureMenu(*Pct, dispatch_);
+    PctMenu->setObjectName(QStringLiteral("PctMenu"));
+    Pct->setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
 // Only "Plot Tiles" and the selected radio button are reached with Tab; every
 // other control takes the focus when clicked.
 void TForm1::SetTabStops() {
@@ -141,6 +150,7 @@ void TForm1::ConnectEvents() {
     connect(btnPlotT, &QPushButton::clicked, &dispatch_, [this] { HandlePlot(btnPlotTClick); });
     connect(menuInfo, &QAction::triggered, &dispatch_, [this] { dispatch_.Run([] { menuInfoClick(); }); });
     connect(Pct, &PaintBox::painting, &dispatch_, [this] { PaintPct(); });
+    connect(Pct, &QWidget::customContextMenuRequested, &dispatch_, [this](QPoint at) { OpenPictureMenu(at); });
     // The two radio buttons always toggle together.
     connect(rbtWhite, &QRadioButton::toggled, this, &TForm1::UpdateRadioTabStops);
 }
@@ -157,7 +167,7 @@ void TForm1::Handle(void (*handler)(Controls&)) {
 }
 
 void TForm1::HandlePlot(void (*plot)(Controls&, Canvas&)) {
-    dispatch_.Run([&] { plot(*this, Pct->canvas()); });
+    PlotOnPct([&](Canvas& pct) { return dispatch_.Run([&] { plot(*this, pct); }); });
     Pct->ShowFresh();  // what was drawn, also before a fault, appears now
 }
 
@@ -165,7 +175,34 @@ void TForm1::menuInfoClick() { ShowModal(*aboutOrv3); }
 
 void TForm1::PaintPct() {
     if (dispatch_.ReportOpen()) return;
-    dispatch_.RunPaint([this] { PctPaint(*this, Pct->canvas()); });
+    PlotOnPct([&](Canvas& pct) { return dispatch_.RunPaint([&] { PctPaint(*this, pct); }); });
+}
+
+// The inputs are read before the plot: it writes the scale factor back
+// rounded, and the picture is drawn from the text as it was typed. A plot
+// that begins no picture (an invalid star, a field that is no number) leaves
+// the picture and its inputs as they were.
+void TForm1::PlotOnPct(const std::function<bool(Canvas& pct)>& run) {
+    PictureCanvas& pct = Pct->canvas();
+    PlotInputs inputs = ReadPlotInputs(*this, pct.Width(), pct.Height());
+    const std::uint64_t before = pct.PictureNumber();
+    const bool drawnWhole = run(pct);
+    if (pct.PictureNumber() == before) return;
+    inputs.tileMode = plotState.TileMode;
+    shownPlot_ = {pct.PictureNumber(), drawnWhole ? std::optional(std::move(inputs)) : std::nullopt};
+}
+
+void TForm1::OpenPictureMenu(QPoint at) {
+    PctMenu->Open(Pct->mapToGlobal(at), Pct->canvas().Picture(), ReproducingCommand());
+}
+
+// Random phases cannot be drawn again, nor can a picture that a fault cut
+// short or that a new size wiped out.
+std::optional<std::string> TForm1::ReproducingCommand() const {
+    const std::optional<PlotInputs>& inputs = shownPlot_.inputs;
+    if (shownPlot_.picture != Pct->canvas().PictureNumber() || !inputs) return std::nullopt;
+    if (inputs->randomPhases || chkPhases->isChecked()) return std::nullopt;
+    return RendererCommand(*inputs);
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -3,9 +3,14 @@
 // the Help menu. The plain operations reach its controls through Controls.
 
 #include <QMainWindow>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/event_dispatch.h"
+#include "app/renderer_command.h"
 #include "star/controls.h"
 
 class QAction;
@@ -25,6 +30,7 @@ class Canvas;
 class ExitEdit;
 class FormInputFilter;
 class PaintBox;
+class PictureMenu;
 class VectorCombo;
 
 class TForm1 : public QMainWindow, public Controls {
@@ -56,6 +62,8 @@ public:
     QCheckBox* chkCenter;
     QLineEdit* edtScale;
     QLabel* Label5;
+    // The paint box's context menu: save the picture, copy the renderer command.
+    PictureMenu* PctMenu;
 
     std::string Text(Edit field) const override;
     void SetText(Edit field, const std::string& text) override;
@@ -77,6 +85,7 @@ protected:
 private:
     void CreateControls();
     void CreateMenu();
+    void CreatePictureMenu();
     void SetTabStops();
     void UpdateRadioTabStops();
     void ConnectEvents();
@@ -85,6 +94,9 @@ private:
     void Handle(void (*handler)(Controls&));
     void HandlePlot(void (*plot)(Controls&, Canvas&));
     void PaintPct();
+    void PlotOnPct(const std::function<bool(Canvas& pct)>& run);
+    void OpenPictureMenu(QPoint at);
+    std::optional<std::string> ReproducingCommand() const;
     static void menuInfoClick();
     QLineEdit* EditField(Edit field) const;
 
@@ -92,6 +104,13 @@ private:
     // the controls' last focus changes, while the window goes, run no handler.
     EventDispatch dispatch_;
     std::unique_ptr<FormInputFilter> inputFilter_;
+
+    // The inputs of the plot that began the picture shown, if it drew it whole.
+    struct ShownPlot {
+        std::uint64_t picture = 0;  // the paint box canvas's PictureNumber
+        std::optional<PlotInputs> inputs;
+    };
+    ShownPlot shownPlot_;
 };
 
 }  // namespace rombalux

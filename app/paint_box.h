@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "canvas/painter_canvas.h"
+#include "app/picture_canvas.h"
 
 namespace rombalux {
 
@@ -13,7 +13,7 @@ class PaintBox : public QWidget {
 public:
     explicit PaintBox(QWidget* parent);
 
-    PainterCanvas& canvas() { return canvas_; }
+    PictureCanvas& canvas() { return canvas_; }
 
     // Shows what a plot has just drawn without drawing it again.
     void ShowFresh();
@@ -28,7 +28,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    PainterCanvas canvas_;
+    PictureCanvas canvas_;
     bool fresh_ = false;
 };
 

@@ -1,0 +1,58 @@
+#pragma once
+// The paint box's canvas. It draws on the image the paint box shows and keeps
+// the list of operations that made that picture, so that the picture can be
+// written out again exactly as drawn, not plotted anew.
+
+#include <QImage>
+#include <cstdint>
+#include <vector>
+
+#include "canvas/painter_canvas.h"
+#include "canvas/recording_canvas.h"
+
+namespace rombalux {
+
+// The picture on the paint box at one moment: its image and the operations
+// that drew it, at the paint box's size.
+struct ShownPicture {
+    int width = 0;
+    int height = 0;
+    QImage image;
+    std::vector<CanvasOp> operations;
+};
+
+class PictureCanvas : public Canvas {
+public:
+    // A white picture of the paint box's size.
+    PictureCanvas(int width, int height);
+
+    const QImage& Image() const { return shown_.Image(); }
+    ShownPicture Picture() const;
+    // A new white picture of another size; pen and brush keep their settings.
+    void SetSize(int width, int height);
+
+    // Counts the pictures begun: each fill of the whole box and each new size
+    // begins one. A plot that draws nothing (an invalid star) leaves the count,
+    // and the picture with it, as they were.
+    std::uint64_t PictureNumber() const { return pictureNumber_; }
+
+protected:
+    void DrawLine(Pixel from, Pixel to) override;
+    void DrawEllipse(Pixel corner1, Pixel corner2) override;
+    void DrawPolygon(const Pixel* points, int count) override;
+    void DrawFillRect(Pixel topLeft, Pixel bottomRight) override;
+
+private:
+    void Draw(CanvasOp op);
+    bool HidesAll(const CanvasOp& op) const;
+    void BeginPicture();
+
+    PainterCanvas shown_;
+    std::vector<CanvasOp> operations_;
+    std::uint64_t pictureNumber_ = 0;
+};
+
+// Draws a kept operation on a canvas, with the pen and brush it had then.
+void Redraw(const CanvasOp& op, Canvas& canvas);
+
+}  // namespace rombalux

@@ -1,0 +1,288 @@
+#include <QAction>
+#include <QGuiApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/exit_edit.h"
+#include "app/paint_box.h"
+#include "app/picture_file.h"
+#include "app/picture_menu.h"
+#include "app/vector_combo.h"
+#include "canvas/svg_canvas.h"
+#include "star/random.h"
+#include "tests/app/form_fixture.h"
+#include "tests/app/renderer_runs.h"
+#include "tiling/tile_plot.h"
+
+namespace rombalux {
+namespace {
+
+class PictureMenuTest : public FormTest {
+protected:
+    PictureMenuTest() { EXPECT_TRUE(dir.isValid()); }
+
+    QString PathOf(const QString& name) const { return dir.filePath(name); }
+
+    // The right mouse button in the middle of the paint box, through the
+    // window system, which turns it into a request for a context menu.
+    void OpenMenu() {
+        const QPoint middle = form.Pct->mapTo(&form, form.Pct->rect().center());
+        QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, middle);
+        ASSERT_TRUE(form.PctMenu->isVisible());
+    }
+
+    void Choose(QAction* item) {
+        ASSERT_TRUE(item->isEnabled());
+        QTest::mouseClick(form.PctMenu, Qt::LeftButton, {}, form.PctMenu->actionGeometry(item).center());
+        ASSERT_FALSE(form.PctMenu->isVisible());
+        Settle();
+    }
+
+    // "Save picture as…" with `name` typed into the file dialog and the filter
+    // of `format` chosen there.
+    void SaveAs(const QString& name, PictureFormat format) {
+        form.PctMenu->chooseFile = [name, format] { return ChosenFile{name, FilterOf(format)}; };
+        OpenMenu();
+        Choose(form.PctMenu->menuSavePicture);
+    }
+
+    QString CopiedCommand() {
+        QGuiApplication::clipboard()->clear();
+        OpenMenu();
+        Choose(form.PctMenu->menuCopyCommand);
+        return QGuiApplication::clipboard()->text();
+    }
+
+    QImage ShownImage() { return form.Pct->canvas().Image().convertToFormat(QImage::Format_RGB32); }
+
+    std::vector<std::string> PaintBoxSize() const {
+        return {"--size", std::to_string(form.Pct->width()) + "x" + std::to_string(form.Pct->height())};
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(PictureMenuTest, TheRightButtonOnThePaintBoxOpensTheMenu) {
+    OpenMenu();
+    const QList<QAction*> items = form.PctMenu->actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->text(), QStringLiteral("Save picture as\u2026"));
+    EXPECT_EQ(items[1]->text(), QStringLiteral("Copy renderer command"));
+    EXPECT_TRUE(items[0]->isEnabled());
+    EXPECT_TRUE(items[1]->isEnabled());
+    QTest::keyClick(form.PctMenu, Qt::Key_Escape);
+    EXPECT_FALSE(form.PctMenu->isVisible());
+    EXPECT_TRUE(boxes.seen.empty());
+}
+
+TEST_F(PictureMenuTest, TheSavedSvgIsTheRenderersForTheSameControlsAndSize) {
+    SaveAs(PathOf(QStringLiteral("start")), PictureFormat::Svg);
+
+    const QByteArray saved = FileBytes(PathOf(QStringLiteral("start.svg")));
+    EXPECT_EQ(saved, RendererSvg(PaintBoxSize(), QDir(dir.path())));
+    EXPECT_TRUE(saved.contains("<polygon"));
+    EXPECT_TRUE(boxes.seen.empty());
+}
+
+TEST_F(PictureMenuTest, TheSavedPngIsThePaintBoxImage) {
+    Click(form.btnPlotG);
+
+    SaveAs(PathOf(QStringLiteral("grid")), PictureFormat::Png);
+
+    const QImage saved(PathOf(QStringLiteral("grid.png")));
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), ShownImage());
+}
+
+// With random phases every paint draws a new tiling; a save draws none, and a
+// paint while the menu is open (as when it covers the paint box) changes
+// nothing of what it saves.
+TEST_F(PictureMenuTest, WithRandomPhasesTheSaveWritesThePhasesShown) {
+    Click(form.chkPhases);
+    for (const PictureFormat format : {PictureFormat::Svg, PictureFormat::Png}) {
+        SCOPED_TRACE(ExtensionOf(format).toStdString());
+        const std::uint32_t stateBefore = RandomState;
+        form.Pct->repaint();
+        const QImage shown = ShownImage();
+        SvgCanvas svg(form.Pct->width(), form.Pct->height());
+        RandomState = stateBefore;
+        PctPaint(form, svg);  // the same tiling again, from the same random state
+        const QString name = PathOf(QStringLiteral("random"));
+        form.PctMenu->chooseFile = [&] { return ChosenFile{name, FilterOf(format)}; };
+
+        OpenMenu();
+        form.Pct->repaint();
+        ASSERT_NE(ShownImage(), shown);
+        Choose(form.PctMenu->menuSavePicture);
+
+        if (format == PictureFormat::Svg) {
+            EXPECT_EQ(FileBytes(name + QStringLiteral(".svg")).toStdString(), svg.Document());
+        } else {
+            EXPECT_EQ(QImage(name + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32), shown);
+        }
+    }
+}
+
+// Each time the message names the file and why, and the picture stays.
+TEST_F(PictureMenuTest, AFailedWriteIsReportedAndLeavesNoFile) {
+    ASSERT_TRUE(QFile(PathOf(QStringLiteral("plain"))).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("taken.png/inside")));
+    const struct {
+        const char* name;
+        QString path;
+    } targets[] = {
+        {"a directory that does not exist", PathOf(QStringLiteral("missing/star.png"))},
+        {"below a file", PathOf(QStringLiteral("plain/star.svg"))},
+        {"the name of a directory", PathOf(QStringLiteral("taken.png"))},
+    };
+    const QImage shown = ShownImage();
+    for (const auto& target : targets) {
+        SCOPED_TRACE(target.name);
+        boxes.seen.clear();
+
+        SaveAs(target.path, PictureFormat::Png);
+
+        ASSERT_EQ(boxes.seen.size(), 1u);
+        EXPECT_EQ(boxes.seen[0].title, QStringLiteral("Rombalux"));
+        EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);
+        EXPECT_TRUE(boxes.seen[0].text.contains(target.path)) << boxes.seen[0].text.toStdString();
+        EXPECT_FALSE(QFileInfo(target.path).isFile());
+        EXPECT_EQ(ShownImage(), shown);
+    }
+    EXPECT_TRUE(QFileInfo(PathOf(QStringLiteral("taken.png/inside"))).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("plain")});
+}
+
+TEST_F(PictureMenuTest, AFailedWriteKeepsTheFileThatWasThere) {
+    const QString directory = PathOf(QStringLiteral("locked"));
+    const QString kept = directory + QStringLiteral("/kept.svg");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("locked")));
+    QFile file(kept);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("kept");
+    file.close();
+    const QByteArray lockedPath = QFile::encodeName(directory);
+    ASSERT_EQ(chmod(lockedPath.constData(), 0555), 0);
+    const bool writable = access(lockedPath.constData(), W_OK) == 0;
+    if (!writable) SaveAs(kept, PictureFormat::Svg);
+    chmod(lockedPath.constData(), 0755);
+    if (writable) GTEST_SKIP() << "a read-only directory does not stop the superuser";
+
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(FileBytes(kept), QByteArray("kept"));
+    EXPECT_EQ(QDir(directory).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.svg")});
+}
+
+TEST_F(PictureMenuTest, TheCommandCannotBeCopiedForRandomPhases) {
+    Click(form.chkPhases);
+    OpenMenu();
+    EXPECT_TRUE(form.PctMenu->menuSavePicture->isEnabled());
+    EXPECT_FALSE(form.PctMenu->menuCopyCommand->isEnabled());
+    QTest::keyClick(form.PctMenu, Qt::Key_Escape);
+
+    form.Pct->repaint();   // a tiling of random phases
+    Click(form.chkPhases);  // unticked, but the picture is still the random one
+    OpenMenu();
+    EXPECT_FALSE(form.PctMenu->menuCopyCommand->isEnabled());
+    QTest::keyClick(form.PctMenu, Qt::Key_Escape);
+
+    form.Pct->repaint();
+    OpenMenu();
+    EXPECT_TRUE(form.PctMenu->menuCopyCommand->isEnabled());
+    QTest::keyClick(form.PctMenu, Qt::Key_Escape);
+}
+
+class CopiedCommandTest;
+
+// What the user does before copying the command.
+struct Session {
+    const char* name;
+    void (*act)(CopiedCommandTest& t);
+};
+
+void PrintTo(const Session& session, std::ostream* out) { *out << session.name; }
+
+class CopiedCommandTest : public PictureMenuTest, public ::testing::WithParamInterface<Session> {
+public:
+    using PictureMenuTest::Click;
+    using PictureMenuTest::form;
+    using PictureMenuTest::Leave;
+    using PictureMenuTest::Pick;
+    using PictureMenuTest::TypeOver;
+};
+
+// The command, run by a POSIX shell, makes the renderer draw the picture
+// shown: the same SVG as "Save picture as…" writes.
+TEST_P(CopiedCommandTest, DrawsThePictureShown) {
+    GetParam().act(*this);
+    Settle();
+    const QString command = CopiedCommand();
+    ASSERT_TRUE(command.startsWith(QStringLiteral("rombalux-render "))) << command.toStdString();
+    SaveAs(PathOf(QStringLiteral("shown.svg")), PictureFormat::Svg);
+
+    std::vector<std::string> args = ShellArguments(command, QDir(dir.path()));
+    ASSERT_GE(args.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(args.end() - 2, args.end()),
+              (std::vector<std::string>{"-o", "rombalux.png"}));
+    args.resize(args.size() - 2);
+    EXPECT_EQ(RendererSvg(args, QDir(dir.path())), FileBytes(PathOf(QStringLiteral("shown.svg"))))
+        << command.toStdString();
+    EXPECT_FALSE(QFile::exists(PathOf(QStringLiteral("pwned"))));
+}
+
+const Session kSessions[] = {
+    {"StartUp", [](CopiedCommandTest&) {}},
+    {"EditedLines",
+     [](CopiedCommandTest& t) {
+         t.Pick(2);
+         t.TypeOver(t.form.cmbVectors, QStringLiteral("2; 1.3; 80; 0.25"));
+         t.Leave();
+         t.Pick(5);
+         t.TypeOver(t.form.cmbVectors, QStringLiteral("5; 0.7; 290; 0.9"));
+         t.Leave();
+         t.Click(t.form.btnPlotT);
+     }},
+    {"BlackAndWhiteWithoutCentre",
+     [](CopiedCommandTest& t) {
+         t.Click(t.form.rbtWhite);
+         t.Click(t.form.chkCenter);
+         t.Click(t.form.btnPlotT);
+     }},
+    {"Grid", [](CopiedCommandTest& t) { t.Click(t.form.btnPlotG); }},
+    {"AnotherSize", [](CopiedCommandTest& t) { t.form.resize(t.form.size() + QSize(131, -77)); }},
+    // Enter plots without leaving the phase field, so its text stays as typed.
+    {"TextsWithQuotesAndSemicolons",
+     [](CopiedCommandTest& t) {
+         t.TypeOver(t.form.edtScale, QStringLiteral("1.5'; touch pwned; '"));
+         t.TypeOver(t.form.edtPhase, QStringLiteral("0';x"));
+         QTest::keyClick(t.form.edtPhase, Qt::Key_Return);
+     }},
+    // The plot stops at line 3 before it draws, so the picture shown is still
+    // the one drawn before these edits, and so is the command.
+    {"EditsThePlotRefused",
+     [](CopiedCommandTest& t) {
+         t.TypeOver(t.form.edtScale, QStringLiteral("2.5"));
+         t.Pick(3);
+         t.TypeOver(t.form.cmbVectors, QStringLiteral("3; 1.0; 144'; 0.1"));
+         t.Leave();
+         t.Click(t.form.btnPlotT);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sessions, CopiedCommandTest, ::testing::ValuesIn(kSessions),
+                         [](const ::testing::TestParamInfo<Session>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace rombalux

@@ -1,0 +1,22 @@
+#pragma once
+// rombalux-render run from the window's tests: the command the window copies,
+// as a POSIX shell hands it over, and the renderer's pictures.
+
+#include <QByteArray>
+#include <QDir>
+#include <QString>
+#include <string>
+#include <vector>
+
+namespace rombalux {
+
+// The arguments a POSIX shell, run in `dir`, passes to rombalux-render for
+// `command`: the program found on the PATH is a stand-in that only records them.
+std::vector<std::string> ShellArguments(const QString& command, const QDir& dir);
+
+// The renderer's SVG for `args` (without -o), written in `dir`.
+QByteArray RendererSvg(const std::vector<std::string>& args, const QDir& dir);
+
+QByteArray FileBytes(const QString& path);
+
+}  // namespace rombalux
