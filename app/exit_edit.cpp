@@ -8,7 +8,7 @@ namespace rombalux {
 
 void ExitEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (FocusMovesToAnotherControl(event->reason())) emit exited();
+    ExitOnFocusOut(this, *event, [this] { emit exited(); });
 }
 
 }  // namespace rombalux

@@ -28,7 +28,7 @@ protected:
 
 void ShowBox(QMessageBox::Icon icon, const QString& text) {
     ScreenCentredBox box(icon, QString::fromLatin1(kApplicationTitle), text, QMessageBox::Ok,
-                         QApplication::activeWindow());
+                         OwnerWindow());
     box.setTextFormat(Qt::PlainText);  // a typed line may hold '<' and must not read as markup
     box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain button, whatever the style adds
     ShowModal(box);

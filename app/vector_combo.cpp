@@ -75,7 +75,7 @@ void VectorCombo::showPopup() {
 
 void VectorCombo::focusOutEvent(QFocusEvent* event) {
     QComboBox::focusOutEvent(event);
-    if (FocusMovesToAnotherControl(event->reason())) emit exited();
+    ExitOnFocusOut(this, *event, [this] { emit exited(); });
 }
 
 }  // namespace rombalux

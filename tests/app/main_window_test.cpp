@@ -184,5 +184,45 @@ TEST_F(MainWindowTest, FaultInAHandlerIsReportedAndTheProgramGoesOn) {
     EXPECT_FALSE(plotState.TileMode);  // the click that moved the focus still plotted the grid
 }
 
+TEST_F(MainWindowTest, AFieldLeftByWayOfTheMenuBarRunsItsExitHandler) {
+    TypeOver(form.edtNvect, QStringLiteral("7"));
+    QTest::keyClick(form.edtNvect, Qt::Key_Alt);  // the menu bar takes the keyboard
+    EXPECT_EQ(plotState.Nvect, 5);                 // the field is not left yet
+
+    Click(form.btnPlotG);
+
+    EXPECT_EQ(plotState.Nvect, 7);
+    EXPECT_EQ(form.ItemCount(), 8);
+}
+
+TEST_F(MainWindowTest, AFieldTheFocusComesBackToFromTheMenuBarIsNotLeft) {
+    TypeOver(form.edtNvect, QStringLiteral("7"));
+    QTest::keyClick(form.edtNvect, Qt::Key_Alt);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // back from the menu bar
+    ASSERT_EQ(QApplication::focusWidget(), form.edtNvect);
+
+    Click(form.btnPlotG);  // the one real exit
+
+    EXPECT_EQ(plotState.Nvect, 7);
+    EXPECT_EQ(form.ItemCount(), 8);
+}
+
+TEST_F(MainWindowTest, TwoBoxesOfOneHandlerBothBelongToTheWindowAndGiveBackTheKeys) {
+    Pick(3);
+    TypeOver(form.cmbVectors, QStringLiteral("3; 1.; 400; 0.1"));
+    Leave();
+    TypeOver(form.edtPhase, QStringLiteral("1e39"));
+    std::vector<QWidget*> owners;
+    boxes.whileOpen = [&](QWidget& box) { owners.push_back(box.parentWidget()); };
+
+    Click(form.btnPlotT);  // the phase's fault, then the invalid star
+    Settle();
+
+    ASSERT_EQ(boxes.seen.size(), 2u);
+    EXPECT_EQ(boxes.seen[0].text, QStringLiteral("Floating point overflow."));
+    EXPECT_EQ(owners, (std::vector<QWidget*>{&form, &form}));
+    EXPECT_EQ(QApplication::activeWindow(), &form);
+}
+
 }  // namespace
 }  // namespace rombalux
