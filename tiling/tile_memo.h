@@ -1,6 +1,6 @@
 #pragma once
-// What the tiles of one plot compute alike, kept from tile to tile: the
-// directions of the star vectors, and the pixel of every tile corner found so
+// What the tiles of one plot compute alike, kept from tile to tile: the star
+// vectors as the tiles use them, and the pixel of every tile corner found so
 // far. A corner belongs to about four tiles, and its pixel depends on nothing
 // but its index vector, the star's lengths and angles, the tile scale and the
 // plot centre; so a corner met again gets the very pixel it got the first time.
@@ -16,52 +16,79 @@
 
 namespace rombalux {
 
+// Most steps of a tile are first estimated in doubles (see draw_tile.cpp). A
+// double rounds to 53 bits where extended precision rounds to 64: an estimate
+// from a few such operations lies within a 2^-51st part of the sizes it went
+// through, and this slack leaves room for rounding the ends of a range around it.
+inline constexpr double kEstimateSlack = 0x1p-50;
+// Below this size a double is sure to be a 32-bit integer when cut or rounded.
+inline constexpr double kWellInInt32 = 0x1p30;
+
+// Star vector m as the tiles use it: its direction at extended precision, and
+// everything again in doubles for the estimates that spare most extended steps
+// (a double holds a stored real exactly, so length and phase are exact there).
+struct TileVector {
+    Extended cos = 0.0L;
+    Extended sin = 0.0L;
+    double cosEstimate = 0.0;
+    double sinEstimate = 0.0;
+    double length = 0.0;
+    double phase = 0.0;
+    // How far an estimate of the position of a crossing inside the disc across
+    // this grid may lie from where it is stored: infinite when too far out for
+    // estimates.
+    double stripError = 0.0;
+};
+
 class TileMemo {
 public:
-    // Starts afresh unless the star, the tile scale and the centre are those of
-    // the last call: a repaint of the same plot finds every corner again. New
-    // phases start afresh too: they bring other corners, and the old ones
-    // would only fill the table.
+    // Starts afresh unless the star, the tile radius and scale and the centre
+    // are those of the last call: a repaint of the same plot finds every corner
+    // again. New phases start afresh too: they bring other corners, and the old
+    // ones would only fill the table.
     void Follow(const TilePlot& plot);
 
-    // Cos and Sin of the angle of star vector m.
-    Extended Cos(int m) const { return cos_[m]; }
-    Extended Sin(int m) const { return sin_[m]; }
+    const TileVector& Vector(int m) const { return vectors_[m]; }
 
-    // Looks up the four corners of the tile in CornerIndex. Corner(c) is then the
-    // pixel of corner c if an earlier tile had a corner with the same index
+    // Looks up the four corners of the tile of grids i and j in CornerIndex,
+    // whose index vectors differ in those two grids alone. Corner(c) is then
+    // the pixel of corner c if an earlier tile had a corner with the same index
     // vector; KeepCorner gives the memo the pixel of a corner it did not have.
-    void FindCorners();
+    void FindCorners(int i, int j);
     std::optional<Pixel> Corner(int c) const;
     void KeepCorner(int c, Pixel pixel);
 
 private:
-    using Key = std::array<std::uint32_t, (kMaxVectors + 3) / 4>;  // one byte per grid
+    using Key = std::array<std::uint8_t, kMaxVectors>;  // a strip number per grid
     struct Slot {
         Key key;
         std::uint32_t stamp;  // the slot is filled when it carries the current stamp
         Pixel pixel;
     };
 
-    static bool SameKey(const Key& a, const Key& b);
     bool SameAsBefore(const TilePlot& plot) const;
     void Restart(const TilePlot& plot);
-    // The slot where the search for corner c begins; nullptr when it is not kept.
+    // The keys of the four corners, which differ in grids i and j alone; false
+    // when a strip number does not fit the key's byte.
+    bool MakeKeys(int i, int j);
+    // The slot where the search for corner c begins, and the last slot in use.
     Slot* Home(int c);
+    Slot* LastSlot() { return &slots_[(std::size_t{1} << slotBits_) - 1]; }
 
     // What every corner pixel depends on besides its index vector, and the phases.
     std::int32_t nvect_ = 0;
     PerVector<Real6> length_{};
     PerVector<Real6> angle_{};
     PerVector<Real6> phase_{};
+    Extended tileRadius_ = 0.0L;
     Extended tileScale_ = 0.0L;
     std::int32_t centerX_ = 0;
     std::int32_t centerY_ = 0;
 
-    PerVector<Extended> cos_{};
-    PerVector<Extended> sin_{};
+    PerVector<TileVector> vectors_{};
 
     std::vector<Slot> slots_;
+    int slotBits_ = 0;  // the plot uses the first 2^slotBits_ slots
     std::uint32_t stamp_ = 0;
     std::size_t filled_ = 0;
     // Per corner of the tile: its index vector as a key, and its slot: filled

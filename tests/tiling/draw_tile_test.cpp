@@ -209,12 +209,23 @@ TEST(DrawTileExact, MatchesThePlainReadingAcrossStarsScalesAndCentres) {
     longer[3].length = 5;
     // tens of thousands of corners, many with strip numbers in the hundreds
     const std::vector<test::StarVector> dense{{1, 0, 0.1L}, {1, 90, 0.2L}, {5, 45, 0.3L}};
+    // Phases 0: many crossings lie on a line of a third grid, exactly on a strip's edge.
+    std::vector<test::StarVector> onLines = DefaultFive();
+    for (auto& vector : onLines) vector.phase = 0;
+    std::vector<test::StarVector> manyOnLines;
+    for (int k = 0; k < 14; ++k) manyOnLines.push_back({1, std::floor(k * 360.0L / 14 + 0.5L), 0});
+    // Along the axes, half lengths, one pixel per unit: sums with zero terms, and
+    // corners exactly halfway between two pixels.
+    const std::vector<test::StarVector> halves{{0.5L, 0, 0}, {0.5L, 90, 0.5L}, {0.5L, 180, 0}, {1.5L, 270, 0.25L}};
     const std::vector<Case> cases{
         {DefaultFive(), {10.0L, 18.0L}, 400, 300},  {DefaultFive(), {10.0L, 18.0L}, 401, 300},
         {DefaultFive(), {10.0L, 18.5L}, 401, 300},  {UnevenStar(7), {4.0L, 30.0L}, 400, 300},
         {longer, {4.0L, 30.0L}, 400, 300},          {UnevenStar(13), {3.2L, 9.0L}, 320, 240},
         {UnevenStar(3), {20.0L, 6.0L}, 320, 241},   {dense, {55.5L, 5.4L}, 960, 540},
-        {DefaultFive(), {10.0L, 18.0L}, 400, 300},
+        {DefaultFive(), {10.0L, 18.0L}, 400, 300},  {onLines, {10.0L, 18.0L}, 400, 300},
+        {onLines, {3.0L, 18.0L}, 400, 300},         {onLines, {40.0L, 18.0L}, 400, 300},
+        {halves, {12.0L, 1.0L}, 100, 100},          {halves, {12.0L, 3.0L}, 100, 100},
+        {manyOnLines, {3.0L, 18.0L}, 400, 300},     {UnevenStar(13), {3.2L, 9.0L}, 320, 240},
     };
     for (const Case& c : cases) {
         SetStar(c.star);
