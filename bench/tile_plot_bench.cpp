@@ -6,6 +6,7 @@
 #include <string>
 
 #include "canvas/painter_canvas.h"
+#include "canvas/recording_canvas.h"
 #include "star/control_values.h"
 #include "star/plot_state.h"
 #include "star/vector_list.h"
@@ -84,8 +85,28 @@ void BM_TileRepaintCompute(benchmark::State& state, const std::string& nvect, co
     RepaintAgainAndAgain<CountingCanvas>(state, nvect, scale);
 }
 
+// The painting alone: the polygons of the plot, with their brushes, on a canvas
+// that is cleared as the plot clears it.
+void BM_TilePaint(benchmark::State& state, const std::string& nvect, const std::string& scale) {
+    ControlValues form = Window(nvect, scale);
+    RecordingCanvas recorded(kWidth, kHeight);
+    btnPlotTClick(form, recorded);
+    PainterCanvas pct(kWidth, kHeight);
+    for (auto _ : state) {
+        for (const CanvasOp& op : recorded.ops) {
+            pct.SetBrushColor(op.state.brushColor);
+            pct.SetBrushStyle(op.state.brushStyle);
+            const Pixel* points = op.points.data();
+            if (op.kind == OpKind::FillRect) pct.FillRect(points[0].x, points[0].y, points[1].x, points[1].y);
+            if (op.kind == OpKind::Polygon) pct.Polygon(op.points.data(), static_cast<int>(op.points.size()));
+        }
+    }
+    state.counters["tiles"] = static_cast<double>(recorded.Count(OpKind::Polygon));
+}
+
 #define ROMBALUX_TILE_BENCHMARKS(name, nvect, scale)                                              \
     BENCHMARK_CAPTURE(BM_TilePlot, name, nvect, scale)->Unit(benchmark::kMillisecond);            \
+    BENCHMARK_CAPTURE(BM_TilePaint, name, nvect, scale)->Unit(benchmark::kMillisecond);           \
     BENCHMARK_CAPTURE(BM_TileCompute, name, nvect, scale)->Unit(benchmark::kMillisecond);         \
     BENCHMARK_CAPTURE(BM_TileRepaint, name, nvect, scale)->Unit(benchmark::kMillisecond);         \
     BENCHMARK_CAPTURE(BM_TileRepaintCompute, name, nvect, scale)->Unit(benchmark::kMillisecond)

@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <cstdint>
 
+
 namespace rombalux {
 
 namespace {
 
 QColor ToQColor(Color color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
+
+// A pixel of the RGB32 image: opaque, then red, green and blue from the top byte down.
+QRgb ToPixel(Color color) { return qRgb(RedOf(color), GreenOf(color), BlueOf(color)); }
 
 // The pen as the original toolkit drew it: a thin pen leaves out the last pixel of
 // a line (Qt does so with a flat cap), a wide one has round ends and joins.
@@ -123,11 +127,21 @@ void PainterCanvas::DrawEllipse(Pixel corner1, Pixel corner2) {
 
 void PainterCanvas::DrawPolygon(const Pixel* points, int count) {
     if (image_.isNull() || count <= 0) return;
+    // Tiles are parallelograms: Qt fills a convex outline on a faster road.
+    const bool convex = IsConvex(points, count);
+    if (State().penWidth <= 1) {
+        // The kept tile shapes are set into the image's pixels directly, between
+        // the painter's drawings: the painter detached the image from any copy
+        // when it opened, and a copy can only be taken through Image(), which
+        // closes the painter, so bits() never detaches it from under the painter.
+        const QRgb fill = ToPixel(State().brushColor);
+        if (polygons_.Draw(image_, points, count, State().brushStyle == BrushStyle::Solid ? &fill : nullptr, convex))
+            return;
+    }
     QVarLengthArray<QPoint, 8> corners;
     for (int k = 0; k < count; ++k) corners.append(QPoint(points[k].x, points[k].y));
     UsePenAndBrush();
-    // Tiles are parallelograms: Qt fills a convex outline on a faster road.
-    if (IsConvex(points, count)) painter_->drawConvexPolygon(corners.constData(), count);
+    if (convex) painter_->drawConvexPolygon(corners.constData(), count);
     else painter_->drawPolygon(corners.constData(), count, Qt::OddEvenFill);
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "canvas/canvas.h"
+#include "canvas/polygon_cache.h"
 
 namespace rombalux {
 
@@ -36,6 +37,7 @@ private:
     QImage image_;
     mutable std::unique_ptr<QPainter> painter_;
     CanvasState painterState_;
+    PolygonCache polygons_;
 };
 
 }  // namespace rombalux
