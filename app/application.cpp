@@ -5,7 +5,7 @@
 #include <QPalette>
 
 #include "app/rhombus_icon.h"
-#include "star/locale_separator.h"
+#include "numeric/locale_separator.h"
 
 namespace rombalux {
 

@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "app/message_box.h"
-#include "star/fault.h"
+#include "numeric/fault.h"
 
 namespace rombalux {
 

@@ -19,10 +19,11 @@
 #include "app/show_modal.h"
 #include "app/typing_limit.h"
 #include "app/vector_combo.h"
+#include "form/plot_handlers.h"
+#include "form/plot_state.h"
+#include "form/vector_list.h"
 #include "grid/grid_plot.h"
-#include "star/locale_separator.h"
-#include "star/plot_state.h"
-#include "star/vector_list.h"
+#include "numeric/locale_separator.h"
 #include "tiling/tile_plot.h"
 
 namespace rombalux {

@@ -11,7 +11,7 @@
 
 #include "app/event_dispatch.h"
 #include "app/renderer_command.h"
-#include "star/controls.h"
+#include "form/controls.h"
 
 class QAction;
 class QCheckBox;

@@ -2,8 +2,8 @@
 
 #include <QFile>
 
+#include "canvas/output_file.h"
 #include "canvas/svg_canvas.h"
-#include "render/output_file.h"
 
 namespace rombalux {
 

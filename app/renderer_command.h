@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "star/controls.h"
+#include "form/controls.h"
 
 namespace rombalux {
 

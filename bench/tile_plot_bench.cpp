@@ -7,9 +7,10 @@
 
 #include "canvas/painter_canvas.h"
 #include "canvas/recording_canvas.h"
-#include "star/control_values.h"
-#include "star/plot_state.h"
-#include "star/vector_list.h"
+#include "form/control_values.h"
+#include "form/plot_handlers.h"
+#include "form/plot_state.h"
+#include "form/vector_list.h"
 #include "tiling/tile_plot.h"
 
 namespace rombalux {

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "star/conversions.h"
-#include "star/fault.h"
+#include "numeric/conversions.h"
+#include "numeric/fault.h"
 
 using namespace rombalux;
 

@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "star/control_values.h"
-#include "star/fault.h"
-#include "star/plot_state.h"
-#include "star/read_star.h"
-#include "star/vector_list.h"
+#include "form/control_values.h"
+#include "form/plot_state.h"
+#include "form/read_star.h"
+#include "form/vector_list.h"
+#include "numeric/fault.h"
 
 using namespace rombalux;
 

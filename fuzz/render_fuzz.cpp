@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "canvas/recording_canvas.h"
+#include "form/plot_state.h"
 #include "grid/grid_plot.h"
+#include "numeric/random.h"
 #include "render/command_line.h"
 #include "render/session.h"
-#include "star/plot_state.h"
-#include "star/random.h"
 #include "tiling/tile_plot.h"
 
 using namespace rombalux;

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "star/conversions.h"
-#include "star/fault.h"
+#include "numeric/conversions.h"
+#include "numeric/fault.h"
 
 using namespace rombalux;
 

@@ -2,9 +2,10 @@
 
 #include <cstdint>
 
-#include "app/clear_pct.h"
-#include "star/plot_state.h"
-#include "star/read_star.h"
+#include "form/center_mark.h"
+#include "form/clear_pct.h"
+#include "form/plot_state.h"
+#include "form/read_star.h"
 
 namespace rombalux {
 
@@ -43,14 +44,12 @@ void DrawCircle(Canvas& pct, Real6 circleRadius) {
     pct.Ellipse(left, top, right, bottom);
 }
 
+// The grid plot's mark is larger than the tile plot's, and sets the brush the
+// other way round.
 void DrawCenterMark(Canvas& pct) {
     pct.SetBrushStyle(BrushStyle::Solid);
     pct.SetBrushColor(clRed);
-    const std::int32_t x1 = AddInt(plotState.CenterX, 5);
-    const std::int32_t y1 = AddInt(plotState.CenterY, 5);
-    const std::int32_t x2 = SubInt(plotState.CenterX, 5);
-    const std::int32_t y2 = SubInt(plotState.CenterY, 5);
-    pct.Ellipse(x1, y1, x2, y2);
+    DrawCenterDisc(pct, 5);
 }
 
 // The lines of grid k, from the most negative index to the most positive.
@@ -75,11 +74,6 @@ void DrawGrid(Canvas& pct, int k, Real6 gridScale, Real6 lineHalfLength) {
 }
 
 }  // namespace
-
-void btnPlotGClick(Controls& form, Canvas& pct) {
-    PlotGrid(form, pct);
-    plotState.TileMode = false;
-}
 
 void PlotGrid(Controls& form, Canvas& pct) {
     ReadStar(form);

@@ -2,8 +2,8 @@
 // The grid plot: the star as spokes, a circle, the centre mark and every grid's lines.
 
 #include "canvas/canvas.h"
-#include "star/controls.h"
-#include "star/real6.h"
+#include "form/controls.h"
+#include "numeric/real6.h"
 
 namespace rombalux {
 
@@ -11,7 +11,6 @@ inline constexpr const char* kGridSillyMessage =
     "You entered a SILLY value for one or more of the star vectors\n"
     "You may reset to defaults by editing the Number of Vectors";
 
-void btnPlotGClick(Controls& form, Canvas& pct);
 void PlotGrid(Controls& form, Canvas& pct);
 void DrawStar(Canvas& pct, Real6 gridScale);
 void DrawGridLines(Controls& form, Canvas& pct, Real6 gridScale);

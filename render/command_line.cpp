@@ -4,8 +4,8 @@
 #include <cctype>
 #include <set>
 
+#include "form/plot_state.h"
 #include "render/typed_text.h"
-#include "star/plot_state.h"
 
 namespace rombalux {
 

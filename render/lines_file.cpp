@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "form/plot_state.h"
 #include "render/typed_text.h"
-#include "star/plot_state.h"
 
 namespace rombalux {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "canvas/output_file.h"
 #include "canvas/painter_canvas.h"
 #include "canvas/svg_canvas.h"
 #include "render/command_line.h"
 #include "render/lines_file.h"
-#include "render/output_file.h"
 #include "render/session.h"
 
 namespace {

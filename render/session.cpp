@@ -1,10 +1,11 @@
 #include "render/session.h"
 
+#include "form/plot_handlers.h"
+#include "form/plot_state.h"
+#include "form/vector_list.h"
 #include "grid/grid_plot.h"
-#include "star/fault.h"
-#include "star/locale_separator.h"
-#include "star/plot_state.h"
-#include "star/vector_list.h"
+#include "numeric/fault.h"
+#include "numeric/locale_separator.h"
 #include "tiling/tile_plot.h"
 
 namespace rombalux {

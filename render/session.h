@@ -6,8 +6,8 @@
 #include <string>
 
 #include "canvas/canvas.h"
+#include "form/control_values.h"
 #include "render/command_line.h"
-#include "star/control_values.h"
 
 namespace rombalux {
 

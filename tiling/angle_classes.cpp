@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "star/plot_state.h"
+#include "form/plot_state.h"
 
 namespace rombalux {
 

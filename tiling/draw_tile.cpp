@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "star/plot_state.h"
+#include "form/plot_state.h"
 #include "tiling/tile_memo.h"
 
 namespace rombalux {

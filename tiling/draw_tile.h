@@ -1,7 +1,7 @@
 #pragma once
 
 #include "canvas/canvas.h"
-#include "star/real6.h"
+#include "numeric/real6.h"
 
 namespace rombalux {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "star/plot_state.h"
+#include "form/plot_state.h"
 
 namespace rombalux {
 

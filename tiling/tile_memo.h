@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "canvas/canvas.h"
-#include "star/plot_state.h"
+#include "form/plot_state.h"
 #include "tiling/draw_tile.h"
 
 namespace rombalux {

@@ -1,9 +1,9 @@
 #include "tiling/tile_plot.h"
 
-#include "app/clear_pct.h"
-#include "grid/grid_plot.h"
-#include "star/plot_state.h"
-#include "star/read_star.h"
+#include "form/center_mark.h"
+#include "form/clear_pct.h"
+#include "form/plot_state.h"
+#include "form/read_star.h"
 #include "tiling/angle_classes.h"
 #include "tiling/pair_tables.h"
 
@@ -12,29 +12,14 @@ namespace rombalux {
 namespace {
 
 constexpr Extended kTileScaleFactor = 1.8L;
-constexpr std::int32_t kCenterMarkerRadius = 3;
 
 void DrawCenterMarker(Canvas& pct) {
-    const PlotState& ps = plotState;
     pct.SetBrushColor(clRed);
     pct.SetBrushStyle(BrushStyle::Solid);
-    pct.Ellipse(AddInt(ps.CenterX, kCenterMarkerRadius), AddInt(ps.CenterY, kCenterMarkerRadius),
-                SubInt(ps.CenterX, kCenterMarkerRadius), SubInt(ps.CenterY, kCenterMarkerRadius));
+    DrawCenterDisc(pct, 3);
 }
 
 }  // namespace
-
-void btnPlotTClick(Controls& form, Canvas& pct) {
-    PlotTiling(form, pct);
-    plotState.TileMode = true;
-}
-
-void PctPaint(Controls& form, Canvas& pct) {
-    if (plotState.TileMode)
-        PlotTiling(form, pct);
-    else
-        PlotGrid(form, pct);
-}
 
 void PlotTiling(Controls& form, Canvas& pct) {
     PlotState& ps = plotState;

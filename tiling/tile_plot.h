@@ -1,8 +1,8 @@
 #pragma once
-// The tile plot, its button and the repaint of the paint box.
+// The tile plot: every tile of the star inside its disc, and the centre marker.
 
 #include "canvas/canvas.h"
-#include "star/controls.h"
+#include "form/controls.h"
 #include "tiling/draw_tile.h"
 
 namespace rombalux {
@@ -11,8 +11,6 @@ inline constexpr const char* kTileSillyMessage =
     "You entered a SILLY value for one or more of the star vectors\n"
     "Please reset to defaults";
 
-void btnPlotTClick(Controls& form, Canvas& pct);
-void PctPaint(Controls& form, Canvas& pct);
 void PlotTiling(Controls& form, Canvas& pct);
 void DrawTiles(Controls& form, Canvas& pct, const TilePlot& plot);
 

@@ -9,8 +9,8 @@
 #include <QTest>
 
 #include "app/vector_combo.h"
-#include "star/plot_state.h"
-#include "star/random.h"
+#include "form/plot_state.h"
+#include "numeric/random.h"
 
 namespace rombalux {
 

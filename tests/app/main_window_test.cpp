@@ -13,8 +13,8 @@
 #include "app/exit_edit.h"
 #include "app/paint_box.h"
 #include "app/vector_combo.h"
-#include "star/locale_separator.h"
-#include "star/plot_state.h"
+#include "form/plot_state.h"
+#include "numeric/locale_separator.h"
 #include "tests/app/form_fixture.h"
 
 namespace rombalux {

@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 
 #include "app/renderer_command.h"
-#include "star/control_values.h"
-#include "star/plot_state.h"
-#include "star/vector_list.h"
+#include "form/control_values.h"
+#include "form/plot_state.h"
+#include "form/vector_list.h"
 #include "tests/app/form_fixture.h"
 #include "tests/app/renderer_runs.h"
 

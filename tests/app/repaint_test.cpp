@@ -7,8 +7,8 @@
 #include "app/application.h"
 #include "app/paint_box.h"
 #include "app/vector_combo.h"
-#include "star/plot_state.h"
-#include "star/random.h"
+#include "form/plot_state.h"
+#include "numeric/random.h"
 #include "tests/app/form_fixture.h"
 #include "tiling/tile_plot.h"
 

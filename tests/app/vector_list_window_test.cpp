@@ -9,7 +9,7 @@
 
 #include "app/exit_edit.h"
 #include "app/vector_combo.h"
-#include "star/plot_state.h"
+#include "form/plot_state.h"
 #include "tests/app/form_fixture.h"
 
 namespace rombalux {

@@ -4,7 +4,7 @@
 
 #include <QRect>
 
-#include "app/clear_pct.h"
+#include "form/clear_pct.h"
 
 namespace rombalux {
 namespace {

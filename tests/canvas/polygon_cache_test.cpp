@@ -15,8 +15,9 @@
 
 #include "canvas/painter_canvas.h"
 #include "canvas/recording_canvas.h"
-#include "star/control_values.h"
-#include "star/vector_list.h"
+#include "form/control_values.h"
+#include "form/plot_handlers.h"
+#include "form/vector_list.h"
 #include "tiling/tile_plot.h"
 
 namespace rombalux {

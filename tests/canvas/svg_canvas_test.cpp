@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/clear_pct.h"
+#include "form/clear_pct.h"
 
 namespace rombalux {
 namespace {

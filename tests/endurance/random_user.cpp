@@ -22,7 +22,7 @@
 #include "app/form1.h"
 #include "app/paint_box.h"
 #include "app/vector_combo.h"
-#include "star/plot_state.h"
+#include "form/plot_state.h"
 
 namespace rombalux {
 

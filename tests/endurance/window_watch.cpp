@@ -9,10 +9,10 @@
 #include "app/exit_edit.h"
 #include "app/form1.h"
 #include "app/paint_box.h"
+#include "form/plot_state.h"
 #include "grid/grid_plot.h"
-#include "star/conversions.h"
-#include "star/fault.h"
-#include "star/plot_state.h"
+#include "numeric/conversions.h"
+#include "numeric/fault.h"
 #include "tests/endurance/random_texts.h"
 #include "tiling/tile_plot.h"
 

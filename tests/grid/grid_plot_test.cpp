@@ -1,3 +1,4 @@
+#include "form/plot_handlers.h"
 #include "grid/grid_plot.h"
 
 #include <gtest/gtest.h>
@@ -7,11 +8,11 @@
 #include <vector>
 
 #include "canvas/recording_canvas.h"
-#include "star/control_values.h"
-#include "star/plot_state.h"
-#include "star/random.h"
-#include "star/vector_list.h"
-#include "tests/star/fault_message.h"
+#include "form/control_values.h"
+#include "form/plot_state.h"
+#include "form/vector_list.h"
+#include "numeric/random.h"
+#include "tests/numeric/fault_message.h"
 
 namespace rombalux {
 namespace {

@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "canvas/painter_canvas.h"
+#include "form/control_values.h"
+#include "form/plot_handlers.h"
+#include "form/plot_state.h"
+#include "form/vector_list.h"
 #include "grid/grid_plot.h"
-#include "star/control_values.h"
-#include "star/plot_state.h"
-#include "star/random.h"
-#include "star/vector_list.h"
+#include "numeric/random.h"
 #include "tests/render/renderer_process.h"
 #include "tiling/tile_plot.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "canvas/recording_canvas.h"
-#include "star/plot_state.h"
+#include "form/plot_state.h"
 #include "tests/tiling/star_fixture.h"
 #include "tiling/pair_tables.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "star/plot_state.h"
+#include "form/plot_state.h"
 #include "tests/tiling/star_fixture.h"
 
 namespace rombalux {

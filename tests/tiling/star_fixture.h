@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "canvas/recording_canvas.h"
-#include "star/control_values.h"
-#include "star/plot_state.h"
+#include "form/control_values.h"
+#include "form/plot_state.h"
 
 namespace rombalux {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "star/plot_state.h"
+#include "form/plot_state.h"
 #include "tests/tiling/star_fixture.h"
 
 namespace rombalux {

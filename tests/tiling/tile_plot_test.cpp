@@ -1,3 +1,4 @@
+#include "form/plot_handlers.h"
 #include "tiling/tile_plot.h"
 
 #include <algorithm>
@@ -6,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "star/fault.h"
-#include "star/plot_state.h"
-#include "star/vector_list.h"
+#include "form/plot_state.h"
+#include "form/vector_list.h"
+#include "numeric/fault.h"
 #include "tests/tiling/star_fixture.h"
 
 namespace rombalux {

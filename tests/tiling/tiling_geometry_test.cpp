@@ -7,8 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "star/plot_state.h"
-#include "star/vector_list.h"
+#include "form/plot_handlers.h"
+#include "form/plot_state.h"
+#include "form/vector_list.h"
 #include "tests/tiling/star_fixture.h"
 #include "tiling/tile_plot.h"
 

@@ -1,0 +1,7 @@
+#include "form/plot_state.h"
+
+namespace rombalux {
+
+PlotState plotState;
+
+}  // namespace rombalux

@@ -1,0 +1,56 @@
+#pragma once
+// The one program-wide record every operation reads and writes. Arrays over star
+// vectors are indexed 1..20 as the operations count them; index 0 is unused.
+
+#include <array>
+#include <cstdint>
+
+#include "canvas/color.h"
+#include "numeric/real6.h"
+
+namespace rombalux {
+
+inline constexpr int kMaxVectors = 20;
+inline constexpr int kMaxClasses = 400;
+
+struct RealPoint {
+    Real6 x;
+    Real6 y;
+};
+
+struct IntRect {
+    std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+};
+
+template <typename T>
+using PerVector = std::array<T, kMaxVectors + 1>;
+template <typename T>
+using PerPair = std::array<PerVector<T>, kMaxVectors + 1>;
+
+struct PlotState {
+    std::int32_t Nvect = 0;
+    std::int32_t ClassCount = 0;
+    PerVector<Real6> VecLength{};
+    PerVector<Real6> VecAngle{};  // radians once the star has been read
+    PerVector<Real6> VecPhase{};
+    PerPair<RealPoint> PairStepI{};
+    PerPair<RealPoint> PairStepJ{};
+    PerPair<RealPoint> PairOrigin{};
+    std::array<PerVector<std::int32_t>, 4> CornerIndex{};
+    PerPair<bool> PairCrosses{};
+    std::int32_t EditIndex = 0;
+    std::int32_t CenterX = 0;
+    std::int32_t CenterY = 0;
+    bool StarInvalid = false;
+    bool TileMode = false;
+    Real6 BaseUnit;
+    Real6 ScaleFactor;
+    IntRect PctRect;
+    std::array<Color, 9> ClassColors{};
+    std::array<std::int16_t, kMaxClasses + 1> AngleClasses{};
+};
+
+// Zero-filled when the program starts; FormCreate gives it its start-up values.
+extern PlotState plotState;
+
+}  // namespace rombalux

@@ -1,0 +1,80 @@
+#include "form/read_star.h"
+
+#include <numbers>
+#include <string>
+
+#include "form/plot_state.h"
+#include "numeric/conversions.h"
+#include "numeric/random.h"
+
+namespace rombalux {
+
+namespace {
+
+constexpr std::size_t kLineCharsRead = 30;
+
+// The scale factor as typed, kept between 0.3 and 6 and written back with two
+// decimals: a value with more decimals is used once as typed and from then on
+// as written back.
+void ReadScaleFactor(Controls& form) {
+    const RealScan scan = ScanReal(form.Text(Edit::Scale));
+    plotState.ScaleFactor = scan.value;
+    // A text that cannot even begin a number; a failure further on keeps the
+    // digits read before it.
+    if (scan.pos == 1) plotState.ScaleFactor = 1.0L;
+    if (plotState.ScaleFactor < 0.3L) plotState.ScaleFactor = 0.3L;
+    if (plotState.ScaleFactor > 6.0L) plotState.ScaleFactor = 6.0L;
+    form.SetText(Edit::Scale, FormatLocaleFixed(plotState.ScaleFactor, 2));
+}
+
+// Splits off the text before the first ';' of line, and the ';' with it. A
+// line without one gives an empty field and stays as it is.
+std::string SplitField(std::string& line) {
+    const std::size_t semicolon = line.find(';');
+    if (semicolon == std::string::npos) return {};
+    std::string field = line.substr(0, semicolon);
+    line.erase(0, semicolon + 1);
+    return field;
+}
+
+// List line i into entry i; the vector number is only checked, never used.
+// A value out of range only marks the star; a field that is no number ends
+// the reading, keeping what this line stored before it.
+void ReadVectorLine(Controls& form, int i) {
+    std::string line = i < form.ItemCount() ? form.Item(i).substr(0, kLineCharsRead) : std::string();
+
+    const std::int32_t number = ParseInteger(SplitField(line));
+    if (number < 1 || number > plotState.Nvect) plotState.StarInvalid = true;
+
+    Real6& length = plotState.VecLength[i];
+    length = ParseReal(SplitField(line));
+    if (length < 0.1L || length > 5.0L) plotState.StarInvalid = true;
+
+    Real6& angle = plotState.VecAngle[i];
+    angle = ParseReal(SplitField(line));
+    if (angle < 0.0L || angle > 359.0L) plotState.StarInvalid = true;
+
+    // The phase field must be a number even when a random phase replaces it.
+    Real6& phase = plotState.VecPhase[i];
+    phase = ParseReal(line);
+    if (form.IsChecked(Check::Phases)) phase = NextRandom();
+    if (phase < 0.0L || phase > 1.0L) plotState.StarInvalid = true;
+
+    angle = DegToRad(angle);
+}
+
+}  // namespace
+
+void ReadStar(Controls& form) {
+    plotState.StarInvalid = false;
+    ReadScaleFactor(form);
+    for (int i = 1; i <= plotState.Nvect; ++i) ReadVectorLine(form, i);
+}
+
+Real6 DegToRad(Real6 degrees) {
+    constexpr Extended kPi = std::numbers::pi_v<Extended>;
+    constexpr Extended kOneOver180 = 1.0L / 180.0L;
+    return static_cast<Extended>(degrees) * kPi * kOneOver180;
+}
+
+}  // namespace rombalux

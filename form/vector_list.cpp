@@ -1,0 +1,87 @@
+#include "form/vector_list.h"
+
+#include <algorithm>
+
+#include "canvas/color.h"
+#include "form/plot_state.h"
+#include "numeric/conversions.h"
+#include "numeric/real6.h"
+
+namespace rombalux {
+
+namespace {
+
+constexpr std::int32_t kFewestVectors = 3;
+
+// The number of vectors as typed, its error position ignored: malformed text
+// gives the digits before the first bad character, empty text 0; then kept
+// within 3..20, so that no loop over the vectors leaves the arrays.
+std::int32_t ReadNvect(const Controls& form) {
+    return std::clamp(ScanInteger(form.Text(Edit::Nvect)).value, kFewestVectors, std::int32_t{kMaxVectors});
+}
+
+// Line k of the default star: number, unit length, angle in whole degrees,
+// phase as typed. The angle is passed on unstored, so the formatter rounds its
+// decimal digits and an exact half goes up (22.5 shows as 23).
+std::string DefaultLine(std::int32_t k, const std::string& phaseText) {
+    const Extended angle = static_cast<Extended>(MulInt(SubInt(k, 1), 360)) / plotState.Nvect;
+    return FormatInteger(k) + "; " + FormatScientific(1.0L).substr(0, 3) + "; " + FormatFixed(angle, 3, 0) + "; " +
+           phaseText.substr(0, 5);
+}
+
+// Every rebuild starts from an empty combo and discards the lines edited so far.
+void RebuildVectorList(Controls& form) {
+    form.ClearCombo();
+    FillVectorList(form);
+}
+
+}  // namespace
+
+void FormCreate(Controls& form) {
+    plotState.Nvect = ReadNvect(form);
+    FillVectorList(form);
+    plotState.BaseUnit = 10.0L;
+    plotState.TileMode = true;
+    plotState.ClassColors = {clBlack, clYellow, clAqua, clRed, clBlue, clFuchsia, clGreen, clLime, clWhite};
+}
+
+void FillVectorList(Controls& form) {
+    form.ReplaceItem(0, kVectorListHeader);
+    const std::string phaseText = form.Text(Edit::Phase);
+    for (std::int32_t k = 1; k <= plotState.Nvect; ++k) form.AppendItem(DefaultLine(k, phaseText));
+    form.SetComboText(kIdleComboText);
+}
+
+void cmbVectorsClick(Controls& form) { plotState.EditIndex = form.SelectedIndex(); }
+
+// Writes the edited text back into the line it was picked from. With the header
+// picked it overwrites the header, which is restored at once; with no line
+// picked it replaces nothing.
+void cmbVectorsExit(Controls& form) {
+    if (plotState.EditIndex >= 0 && plotState.EditIndex < form.ItemCount())
+        form.ReplaceItem(plotState.EditIndex, form.ComboText());
+    form.ReplaceItem(0, kVectorListHeader);
+    while (form.ItemCount() - 1 > plotState.Nvect) form.DeleteItem(form.ItemCount() - 1);
+    plotState.EditIndex = 0;
+    form.SetComboText(kIdleComboText);
+}
+
+void edtNvectExit(Controls& form) {
+    plotState.Nvect = ReadNvect(form);
+    form.SetText(Edit::Nvect, FormatInteger(plotState.Nvect));
+    RebuildVectorList(form);
+}
+
+// The phase is kept within 0.001..0.999 and survives only as the text written
+// back; below 0.001 it becomes 0.0011, which still shows as 0.001.
+void edtPhaseExit(Controls& form) {
+    Real6 phase = ScanReal(form.Text(Edit::Phase)).value;
+    if (phase < 0.001L) phase = 0.0011L;
+    if (phase > 0.999L) phase = 0.999L;
+    form.SetText(Edit::Phase, FormatLocaleFixed(phase, 3));
+    RebuildVectorList(form);
+}
+
+void chkPhasesClick(Controls& form) { RebuildVectorList(form); }
+
+}  // namespace rombalux

@@ -1,7 +1,0 @@
-#include "star/plot_state.h"
-
-namespace rombalux {
-
-PlotState plotState;
-
-}  // namespace rombalux
