@@ -32,7 +32,19 @@ public:
     // with the sign in the top bit of the last byte.
     std::array<std::uint8_t, 6> Bytes() const;
 
+    // The stored value as a double, which holds every stored real exactly.
+    double AsDouble() const { return value_; }
+
     static double Store(Extended x);
+
+    // The bits of a double cut to the 40-bit significand of a stored real,
+    // rounded on the highest dropped bit, away from zero: one is added in the
+    // last kept place when that bit is set, and a carry out of the significand
+    // moves into the exponent by itself. The range is the caller's to check.
+    // For example 1 + 2^-40 gives 1 + 2^-39, 1 + 2^-41 gives 1.
+    static constexpr std::uint64_t RoundedBits(std::uint64_t bits) {
+        return (bits + (std::uint64_t{1} << 12)) & ~((std::uint64_t{1} << 13) - 1);
+    }
 
 private:
     double value_ = 0.0;  // always exactly a Real6 value; a double holds every one
@@ -50,9 +62,7 @@ inline double Real6::Store(Extended x) {
     std::uint64_t bits;
     std::memcpy(&bits, &cut, sizeof bits);
     if (static_cast<Extended>(cut) > magnitude) --bits;  // the conversion rounded up: step back
-    // Keep 40 bits and add one in the last kept place when the highest dropped bit
-    // is set; a carry out of the significand moves into the exponent by itself.
-    bits = (bits + (std::uint64_t{1} << 12)) & ~((std::uint64_t{1} << 13) - 1);
+    bits = RoundedBits(bits);
     if (bits >= std::uint64_t{1023 + 127} << 52) RaiseFault(kFloatOverflow);
     if (bits < std::uint64_t{1023 - 128} << 52) return 0.0;
     if (x < 0.0L) bits |= std::uint64_t{1} << 63;

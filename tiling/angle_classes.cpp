@@ -1,24 +1,16 @@
 #include "tiling/angle_classes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "form/plot_state.h"
-
 namespace rombalux {
 
-namespace {
-
-// The first position whose class takes the key, or ClassCount + 1, where a new
-// class for it would go. The earliest matching position wins, not the nearest.
-int ClassPosition(int key) {
-    const PlotState& ps = plotState;
+int ClassPosition(const ClassKeys& keys, std::int32_t count, int key) {
     int p = 1;
-    while (p <= ps.ClassCount && std::abs(ps.AngleClasses[p] - key) >= ClassTolerance) ++p;
+    while (p <= count && std::abs(keys[p] - key) >= ClassTolerance) ++p;
     return p;
 }
-
-}  // namespace
 
 // 100 |cos| of the angle between the two vectors: a rhombus angle and its
 // supplement share a key.
@@ -27,26 +19,57 @@ int ClassKey(int i, int j) {
     return std::abs(RoundInt(Cos(difference) * 100.0L));
 }
 
-void BuildAngleClasses() {
-    PlotState& ps = plotState;
+namespace {
+
+PerPair<int> PairKeys() {
+    PerPair<int> keys{};
+    for (int i = 1; i <= plotState.Nvect - 1; ++i)
+        for (int j = i + 1; j <= plotState.Nvect; ++j) keys[i][j] = ClassKey(i, j);
+    return keys;
+}
+
+AngleClassList ListOfKeys(const PerPair<int>& keys) {
     // The seed is the key of the first pair; the loop then meets that pair again
     // and finds its class already there.
-    ps.ClassCount = 1;
-    ps.AngleClasses[1] = static_cast<std::int16_t>(ClassKey(1, 2));
-    for (int i = 1; i <= ps.Nvect - 1; ++i) {
-        for (int j = i + 1; j <= ps.Nvect; ++j) {
-            const int key = ClassKey(i, j);
-            if (ClassPosition(key) <= ps.ClassCount) continue;
-            ps.ClassCount = AddInt(ps.ClassCount, 1);
-            ps.AngleClasses[ps.ClassCount] = static_cast<std::int16_t>(key);
+    AngleClassList list;
+    list.count = 1;
+    list.keys[1] = static_cast<std::int16_t>(keys[1][2]);
+    for (int i = 1; i <= plotState.Nvect - 1; ++i) {
+        for (int j = i + 1; j <= plotState.Nvect; ++j) {
+            if (ClassPosition(list.keys, list.count, keys[i][j]) <= list.count) continue;
+            list.count = AddInt(list.count, 1);
+            list.keys[list.count] = static_cast<std::int16_t>(keys[i][j]);
         }
     }
+    return list;
+}
+
+}  // namespace
+
+AngleClassList ListAngleClasses() { return ListOfKeys(PairKeys()); }
+
+PerPair<int> PairClasses() {
+    const PerPair<int> keys = PairKeys();
+    const AngleClassList list = ListOfKeys(keys);
+    PerPair<int> positions{};
+    for (int i = 1; i <= plotState.Nvect - 1; ++i)
+        for (int j = i + 1; j <= plotState.Nvect; ++j) positions[i][j] = ClassPosition(list.keys, list.count, keys[i][j]);
+    return positions;
+}
+
+// Positions past the count keep what they held: only the listed ones are valid.
+void BuildAngleClasses() {
+    PlotState& ps = plotState;
+    const AngleClassList list = ListAngleClasses();
+    ps.ClassCount = list.count;
+    std::copy(list.keys.begin() + 1, list.keys.begin() + 1 + list.count, ps.AngleClasses.begin() + 1);
 }
 
 void SetPairBrush(Canvas& pct, int i, int j) {
-    const int p = ClassPosition(ClassKey(i, j));
+    const PlotState& ps = plotState;
+    const int p = ClassPosition(ps.AngleClasses, ps.ClassCount, ClassKey(i, j));
     pct.SetBrushStyle(BrushStyle::Solid);
-    pct.SetBrushColor(plotState.ClassColors[p % 9]);
+    pct.SetBrushColor(ps.ClassColors[p % 9]);
 }
 
 }  // namespace rombalux

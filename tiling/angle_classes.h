@@ -1,13 +1,34 @@
 #pragma once
 // Tile colours by the angle between the two star vectors of a tile.
 
+#include <array>
+#include <cstdint>
+
 #include "canvas/canvas.h"
+#include "form/plot_state.h"
 
 namespace rombalux {
 
 inline constexpr int ClassTolerance = 3;
 
+using ClassKeys = std::array<std::int16_t, kMaxClasses + 1>;
+
+// The class keys of a star, first seen first, at positions 1 to count.
+struct AngleClassList {
+    std::int32_t count = 0;
+    ClassKeys keys{};
+};
+
+// The first of positions 1 to count whose class takes the key, or count + 1,
+// where a new class for it would go. The earliest matching position wins, not
+// the nearest: with keys 10 and 13, key 12 takes position 1.
+int ClassPosition(const ClassKeys& keys, std::int32_t count, int key);
+
 int ClassKey(int i, int j);
+// The classes of the current star, as BuildAngleClasses keeps them.
+AngleClassList ListAngleClasses();
+// The position of every pair i < j of the current star among those classes.
+PerPair<int> PairClasses();
 void BuildAngleClasses();
 void SetPairBrush(Canvas& pct, int i, int j);
 

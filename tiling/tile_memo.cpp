@@ -84,8 +84,8 @@ void TileMemo::Restart(const TilePlot& plot) {
         vector.sin = Sin(ps.VecAngle[m]);
         vector.cosEstimate = static_cast<double>(vector.cos);
         vector.sinEstimate = static_cast<double>(vector.sin);
-        vector.length = static_cast<double>(static_cast<Extended>(ps.VecLength[m]));
-        vector.phase = static_cast<double>(static_cast<Extended>(ps.VecPhase[m]));
+        vector.length = ps.VecLength[m].AsDouble();
+        vector.phase = ps.VecPhase[m].AsDouble();
         vector.stripError =
             StripError(std::fabs(static_cast<double>(tileRadius_)), std::fabs(vector.length), std::fabs(vector.phase));
     }
@@ -141,17 +141,17 @@ TileMemo::Slot* TileMemo::Home(int c) {
     return slot;
 }
 
-std::optional<Pixel> TileMemo::Corner(int c) const {
+const KnownCorner* TileMemo::Corner(int c) const {
     const Slot* slot = found_[c];
-    if (slot == nullptr || slot->stamp != stamp_ || !SameKey(slot->key, keys_[c])) return std::nullopt;
-    return slot->pixel;
+    if (slot == nullptr || slot->stamp != stamp_ || !SameKey(slot->key, keys_[c])) return nullptr;
+    return &slot->corner;
 }
 
 // Two corners of one tile may have found the same empty slot; the first keeps it.
-void TileMemo::KeepCorner(int c, Pixel pixel) {
+void TileMemo::KeepCorner(int c, const KnownCorner& corner) {
     Slot* slot = found_[c];
     if (slot == nullptr || slot->stamp == stamp_ || filled_ >= (std::size_t{1} << slotBits_) / 2) return;
-    *slot = {keys_[c], stamp_, pixel};
+    *slot = {keys_[c], stamp_, corner};
     ++filled_;
 }
 

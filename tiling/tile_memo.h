@@ -1,28 +1,20 @@
 #pragma once
 // What the tiles of one plot compute alike, kept from tile to tile: the star
-// vectors as the tiles use them, and the pixel of every tile corner found so
-// far. A corner belongs to about four tiles, and its pixel depends on nothing
-// but its index vector, the star's lengths and angles, the tile scale and the
-// plot centre; so a corner met again gets the very pixel it got the first time.
+// vectors as the tiles use them, and the sums and pixel of every tile corner
+// found so far. A corner belongs to about four tiles, and its sums and pixel
+// depend on nothing but its index vector, the star's lengths and angles, the
+// tile scale and the plot centre; so a corner met again gets the very sums and
+// pixel it got the first time.
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
-#include "canvas/canvas.h"
 #include "form/plot_state.h"
-#include "tiling/draw_tile.h"
+#include "numeric/estimate.h"
+#include "tiling/tile_record.h"
 
 namespace rombalux {
-
-// Most steps of a tile are first estimated in doubles (see draw_tile.cpp). A
-// double rounds to 53 bits where extended precision rounds to 64: an estimate
-// from a few such operations lies within a 2^-51st part of the sizes it went
-// through, and this slack leaves room for rounding the ends of a range around it.
-inline constexpr double kEstimateSlack = 0x1p-50;
-// Below this size a double is sure to be a 32-bit integer when cut or rounded.
-inline constexpr double kWellInInt32 = 0x1p30;
 
 // Star vector m as the tiles use it: its direction at extended precision, and
 // everything again in doubles for the estimates that spare most extended steps
@@ -40,6 +32,12 @@ struct TileVector {
     double stripError = 0.0;
 };
 
+// A corner as a tile found it: its sums and its pixel.
+struct KnownCorner {
+    CornerSums sums;
+    Pixel pixel;
+};
+
 class TileMemo {
 public:
     // Starts afresh unless the star, the tile radius and scale and the centre
@@ -52,18 +50,18 @@ public:
 
     // Looks up the four corners of the tile of grids i and j in CornerIndex,
     // whose index vectors differ in those two grids alone. Corner(c) is then
-    // the pixel of corner c if an earlier tile had a corner with the same index
-    // vector; KeepCorner gives the memo the pixel of a corner it did not have.
+    // what an earlier tile found for a corner with the same index vector as
+    // corner c, if any; KeepCorner gives the memo a corner it did not have.
     void FindCorners(int i, int j);
-    std::optional<Pixel> Corner(int c) const;
-    void KeepCorner(int c, Pixel pixel);
+    const KnownCorner* Corner(int c) const;
+    void KeepCorner(int c, const KnownCorner& corner);
 
 private:
     using Key = std::array<std::uint8_t, kMaxVectors>;  // a strip number per grid
     struct Slot {
         Key key;
         std::uint32_t stamp;  // the slot is filled when it carries the current stamp
-        Pixel pixel;
+        KnownCorner corner;
     };
 
     bool SameAsBefore(const TilePlot& plot) const;
@@ -75,7 +73,7 @@ private:
     Slot* Home(int c);
     Slot* LastSlot() { return &slots_[(std::size_t{1} << slotBits_) - 1]; }
 
-    // What every corner pixel depends on besides its index vector, and the phases.
+    // What every corner depends on besides its index vector, and the phases.
     std::int32_t nvect_ = 0;
     PerVector<Real6> length_{};
     PerVector<Real6> angle_{};
@@ -92,7 +90,7 @@ private:
     std::uint32_t stamp_ = 0;
     std::size_t filled_ = 0;
     // Per corner of the tile: its index vector as a key, and its slot: filled
-    // when the pixel is known, empty where it goes, nullptr when not kept.
+    // when the corner is known, empty where it goes, nullptr when not kept.
     std::array<Key, 4> keys_{};
     std::array<Slot*, 4> found_{};
 };

@@ -5,13 +5,31 @@
 #include "form/plot_state.h"
 #include "form/read_star.h"
 #include "tiling/angle_classes.h"
+#include "tiling/draw_tile.h"
 #include "tiling/pair_tables.h"
+#include "tiling/tile_producer.h"
 
 namespace rombalux {
 
 namespace {
 
 constexpr Extended kTileScaleFactor = 1.8L;
+
+// Draws each tile as it comes, each pair's tiles filled with its class colour
+// in colour mode and with the brush as it is otherwise.
+class TileDrawing : public TileConsumer {
+public:
+    TileDrawing(Canvas& pct, bool color) : pct_(pct), color_(color) {}
+
+    void BeginPair(int i, int j) override {
+        if (color_) SetPairBrush(pct_, i, j);
+    }
+    void Tile(const TileRecord& tile) override { DrawTilePolygon(pct_, tile); }
+
+private:
+    Canvas& pct_;
+    const bool color_;
+};
 
 void DrawCenterMarker(Canvas& pct) {
     pct.SetBrushColor(clRed);
@@ -38,18 +56,8 @@ void PlotTiling(Controls& form, Canvas& pct) {
 }
 
 void DrawTiles(Controls& form, Canvas& pct, const TilePlot& plot) {
-    const PlotState& ps = plotState;
-    const std::int32_t K = RoundInt(plot.TileRadius);
-    const std::int32_t first = NegInt(K);
-    const bool color = form.IsChecked(Check::Color);
-    for (int i = 1; i <= ps.Nvect - 1; ++i) {
-        for (int j = i + 1; j <= ps.Nvect; ++j) {
-            if (color) SetPairBrush(pct, i, j);
-            if (!ps.PairCrosses[i][j]) continue;
-            for (std::int32_t ki = first; ki <= K; ++ki)
-                for (std::int32_t kj = first; kj <= K; ++kj) DrawTile(pct, plot, i, j, ki, kj);
-        }
-    }
+    TileDrawing drawing(pct, form.IsChecked(Check::Color));
+    ProduceTiles(plot, drawing);
     if (form.IsChecked(Check::Center)) DrawCenterMarker(pct);
 }
 

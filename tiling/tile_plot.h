@@ -3,7 +3,7 @@
 
 #include "canvas/canvas.h"
 #include "form/controls.h"
-#include "tiling/draw_tile.h"
+#include "tiling/tile_record.h"
 
 namespace rombalux {
 

@@ -1,4 +1,3 @@
-#include "form/plot_handlers.h"
 #include "grid/grid_plot.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +8,7 @@
 
 #include "canvas/recording_canvas.h"
 #include "form/control_values.h"
+#include "form/plot_handlers.h"
 #include "form/plot_state.h"
 #include "form/vector_list.h"
 #include "numeric/random.h"

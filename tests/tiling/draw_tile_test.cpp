@@ -8,6 +8,7 @@
 #include "form/plot_state.h"
 #include "tests/tiling/star_fixture.h"
 #include "tiling/pair_tables.h"
+#include "tiling/tile_producer.h"
 
 namespace rombalux {
 namespace {
@@ -134,8 +135,15 @@ INSTANTIATE_TEST_SUITE_P(Edges, DrawTileStrip,
                                          StripCase{-1.5L, -2}));
 
 // A tile as the steps read, one after the other, with every sine and cosine
-// evaluated where it is used: what DrawTile must match to the last bit.
-std::vector<Pixel> PlainTile(const TilePlot& plot, int i, int j, int ki, int kj) {
+// evaluated where it is used: what DrawTile and the tile's record must match
+// to the last bit. No points when the crossing makes no tile.
+struct PlainTile {
+    std::vector<Pixel> points;
+    std::array<CornerSums, 4> sums;
+    std::vector<std::int32_t> index;  // corner 0
+};
+
+PlainTile PlainReading(const TilePlot& plot, int i, int j, int ki, int kj) {
     const PlotState& ps = plotState;
     const Real6 X = ps.PairOrigin[i][j].x + ki * ps.PairStepI[i][j].x + kj * ps.PairStepJ[i][j].x;
     const Real6 Y = ps.PairOrigin[i][j].y + ki * ps.PairStepI[i][j].y + kj * ps.PairStepJ[i][j].y;
@@ -155,21 +163,24 @@ std::vector<Pixel> PlainTile(const TilePlot& plot, int i, int j, int ki, int kj)
             for (auto& corner : index) corner[m] = K;
         }
     }
-    std::vector<Pixel> points;
-    for (const auto& corner : index) {
+    PlainTile tile;
+    tile.index.assign(index[0] + 1, index[0] + 1 + ps.Nvect);
+    for (int c = 0; c < 4; ++c) {
         Real6 SX = 0.0L;
         Real6 SY = 0.0L;
         for (int m = 1; m <= ps.Nvect; ++m) {
-            SX = SX + corner[m] * ps.VecLength[m] * Cos(ps.VecAngle[m]);
-            SY = SY + corner[m] * ps.VecLength[m] * Sin(ps.VecAngle[m]);
+            SX = SX + index[c][m] * ps.VecLength[m] * Cos(ps.VecAngle[m]);
+            SY = SY + index[c][m] * ps.VecLength[m] * Sin(ps.VecAngle[m]);
         }
-        points.push_back({RoundInt(ps.CenterX + plot.TileScale * SX), RoundInt(ps.CenterY - plot.TileScale * SY)});
+        tile.sums[c] = {SX.AsDouble(), SY.AsDouble()};
+        tile.points.push_back({RoundInt(ps.CenterX + plot.TileScale * SX), RoundInt(ps.CenterY - plot.TileScale * SY)});
     }
-    points.push_back(points[0]);
-    return points;
+    tile.points.push_back(tile.points[0]);
+    return tile;
 }
 
-// Every tile of the plot, DrawTile's and the plain reading's side by side.
+// Every tile of the plot, DrawTile's polygon and ComputeTile's record beside
+// the plain reading.
 void ExpectPlainTiles(const TilePlot& plot) {
     const int K = RoundInt(plot.TileRadius);
     for (int i = 1; i < plotState.Nvect; ++i) {
@@ -179,11 +190,17 @@ void ExpectPlainTiles(const TilePlot& plot) {
                 for (int kj = -K; kj <= K; ++kj) {
                     RecordingCanvas pct(800, 600);
                     DrawTile(pct, plot, i, j, ki, kj);
-                    const std::vector<Pixel> plain = PlainTile(plot, i, j, ki, kj);
-                    ASSERT_EQ(pct.ops.size(), plain.empty() ? 0u : 1u) << i << " " << j << " " << ki << " " << kj;
-                    if (!plain.empty()) {
-                        ASSERT_EQ(pct.ops[0].points, plain) << i << " " << j << " " << ki << " " << kj;
-                    }
+                    const PlainTile plain = PlainReading(plot, i, j, ki, kj);
+                    ASSERT_EQ(pct.ops.size(), plain.points.empty() ? 0u : 1u) << i << " " << j << " " << ki << " " << kj;
+                    TileRecord record;
+                    ASSERT_EQ(ComputeTile(plot, i, j, ki, kj, record), !plain.points.empty());
+                    if (plain.points.empty()) continue;
+                    ASSERT_EQ(pct.ops[0].points, plain.points) << i << " " << j << " " << ki << " " << kj;
+                    ASSERT_EQ(record.sums, plain.sums) << i << " " << j << " " << ki << " " << kj;
+                    ASSERT_EQ(std::vector<std::int32_t>(record.index.begin() + 1, record.index.begin() + 1 + plotState.Nvect),
+                              plain.index);
+                    ASSERT_EQ(std::vector<Pixel>(record.corners.begin(), record.corners.end()),
+                              std::vector<Pixel>(plain.points.begin(), plain.points.begin() + 4));
                 }
             }
         }

@@ -53,15 +53,18 @@ TEST_F(TileMemoTest, KeepsCornersUntilThePlotChanges) {
     memo.FindCorners(1, 2);
     for (int c = 0; c < 4; ++c) {
         EXPECT_FALSE(memo.Corner(c));
-        memo.KeepCorner(c, {c, -c});
+        memo.KeepCorner(c, {{0.5 * c, -0.5 * c}, {c, -c}});
     }
 
     // The next tile along shares two corners: (0, 1) and (1, 1) in grids 1 and 2.
     memo.Follow(plot);
     SetTileCorners(0, 1, 1);
     memo.FindCorners(1, 2);
-    EXPECT_EQ(memo.Corner(0), (Pixel{1, -1}));
-    EXPECT_EQ(memo.Corner(3), (Pixel{2, -2}));
+    ASSERT_TRUE(memo.Corner(0));
+    ASSERT_TRUE(memo.Corner(3));
+    EXPECT_EQ(memo.Corner(0)->pixel, (Pixel{1, -1}));
+    EXPECT_EQ(memo.Corner(0)->sums, (CornerSums{0.5, -0.5}));
+    EXPECT_EQ(memo.Corner(3)->pixel, (Pixel{2, -2}));
     EXPECT_FALSE(memo.Corner(1));
     EXPECT_FALSE(memo.Corner(2));
 
@@ -77,14 +80,14 @@ TEST_F(TileMemoTest, StripNumbersBeyondAByteAreNotKept) {
     for (const std::int32_t base : {127, -128, 128, -129, 383}) {
         SetTileCorners(5, 5, base);
         memo.FindCorners(1, 2);
-        memo.KeepCorner(0, {base, base});
+        memo.KeepCorner(0, {{}, {base, base}});
         memo.FindCorners(1, 2);
-        EXPECT_EQ(memo.Corner(0).has_value(), base >= -128 && base <= 127) << base;
+        EXPECT_EQ(memo.Corner(0) != nullptr, base >= -128 && base <= 127) << base;
     }
 }
 
 // A small plot uses a small part of the table: it fills up, and every corner
-// kept is found again with its own pixel.
+// kept is found again as it was kept.
 TEST_F(TileMemoTest, SmallPlotKeepsWhatFitsAndFindsIt) {
     SetStar({{1, 0, 0.1L}, {1, 90, 0.1L}, {1, 45, 0.1L}});
     memo.Follow({0.4L, 18.0L});
@@ -93,9 +96,9 @@ TEST_F(TileMemoTest, SmallPlotKeepsWhatFitsAndFindsIt) {
         SetTileCorners(k % 50, k / 50, 0);
         memo.FindCorners(1, 2);
         if (!memo.Corner(0)) {
-            memo.KeepCorner(0, {k, k});
+            memo.KeepCorner(0, {{1.0 * k, -1.0 * k}, {k, k}});
             memo.FindCorners(1, 2);
-            kept += memo.Corner(0).has_value();
+            kept += memo.Corner(0) != nullptr;
         }
     }
     EXPECT_GT(kept, 100);
@@ -103,8 +106,9 @@ TEST_F(TileMemoTest, SmallPlotKeepsWhatFitsAndFindsIt) {
     for (std::int32_t k = 0; k < 2000; ++k) {
         SetTileCorners(k % 50, k / 50, 0);
         memo.FindCorners(1, 2);
-        if (const auto pixel = memo.Corner(0)) {
-            EXPECT_EQ(*pixel, (Pixel{k, k}));
+        if (const KnownCorner* corner = memo.Corner(0)) {
+            EXPECT_EQ(corner->pixel, (Pixel{k, k}));
+            EXPECT_EQ(corner->sums, (CornerSums{1.0 * k, -1.0 * k}));
         }
     }
 }

@@ -1,4 +1,3 @@
-#include "form/plot_handlers.h"
 #include "tiling/tile_plot.h"
 
 #include <algorithm>
@@ -7,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "form/plot_handlers.h"
 #include "form/plot_state.h"
 #include "form/vector_list.h"
 #include "numeric/fault.h"

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The layers of the source tree: each folder may include only the folders
+# below it, and only the two programs use Qt Widgets. Prints every include
+# that breaks a rule and fails when there is one.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+
+# folder: the project folders its files may include
+declare -A allowed=(
+  [numeric]="numeric"
+  [canvas]="canvas numeric"
+  [form]="form numeric canvas grid tiling"
+  [grid]="grid form numeric canvas"
+  [tiling]="tiling form numeric canvas"
+  [render]="render form grid tiling numeric canvas"
+  [app]="app form grid tiling numeric canvas"
+)
+# folders that may not include Qt at all
+no_qt="numeric form grid tiling"
+
+status=0
+for folder in "${!allowed[@]}"; do
+  while IFS= read -r line; do
+    file=${line%%:*}
+    included=$(sed -E 's/.*#include "([^/"]+)\/.*/\1/' <<<"$line")
+    if [[ " ${allowed[$folder]} " != *" $included "* ]]; then
+      echo "$line: $folder/ may not include $included/"
+      status=1
+    fi
+  done < <(grep -rn '^#include "[^"]*/' "$folder" --include='*.h' --include='*.cpp')
+done
+for folder in $no_qt; do
+  if grep -rn '^#include <Q' "$folder" --include='*.h' --include='*.cpp'; then
+    echo "$folder/ may not use Qt"
+    status=1
+  fi
+done
+exit $status

@@ -1,0 +1,61 @@
+#pragma once
+// A tile as the tiling yields it, and what takes the tiles of a plot: the
+// canvas plot draws them, and anything else that needs the tiling as data
+// (line art, exports, statistics) reads the same records in the same order.
+
+#include <array>
+#include <cstdint>
+
+#include "canvas/canvas.h"
+#include "form/plot_state.h"
+#include "numeric/real6.h"
+
+namespace rombalux {
+
+// The two values of one tile plot that every tile needs.
+struct TilePlot {
+    Real6 TileRadius;  // crossings at or beyond this distance make no tile
+    Real6 TileScale;   // pixels per unit length of the tile plane
+};
+
+// Where a corner lies in the plane of the tiles: the sums over the grids of
+// index · length · (cosine, sine) of the angle, each stored as a real after
+// every term. Both are exactly stored reals, held in doubles.
+struct CornerSums {
+    double SX = 0.0;
+    double SY = 0.0;
+    friend bool operator==(const CornerSums&, const CornerSums&) = default;
+};
+
+// One tile: the crossing of line ki of grid i with line kj of grid j.
+//
+// Corner 0 has the index vector `index` (grids 1 to Nvect); corner 1 has one
+// more in grid j, corner 2 one more in both, corner 3 one more in grid i. So
+// for the start-up star, tile (1, 2, 0, 0) has index (0,0,0,0,0), corner sums
+// (0, 0), (0.309017, 0.951057), (1.309017, 0.951057), (1, 0) to the stored
+// reals' precision, and on a paint box centred at (400, 300) the corners
+// (400, 300), (406, 283), (424, 283), (418, 300).
+struct TileRecord {
+    int i = 0;
+    int j = 0;
+    std::int32_t ki = 0;
+    std::int32_t kj = 0;
+    PerVector<std::int32_t> index{};
+    std::array<CornerSums, 4> sums{};
+    std::array<Pixel, 4> corners{};
+    // The position of the pair's class among the angle classes of the star
+    // (1 for the first class seen), whether or not the plot is coloured.
+    int angleClass = 0;
+};
+
+class TileConsumer {
+public:
+    virtual ~TileConsumer() = default;
+    // Every pair i < j of the star, in drawing order, before its tiles: also
+    // the pairs whose grids do not cross and so have none.
+    virtual void BeginPair(int i, int j) = 0;
+    // Every tile of the plot, in drawing order.
+    virtual void Tile(const TileRecord& tile) = 0;
+};
+
+}  // namespace rombalux
