@@ -26,6 +26,8 @@ template <typename T>
 using PerVector = std::array<T, kMaxVectors + 1>;
 template <typename T>
 using PerPair = std::array<PerVector<T>, kMaxVectors + 1>;
+// The index vectors of a tile's four corners, one row a corner.
+using CornerRows = std::array<PerVector<std::int32_t>, 4>;
 
 struct PlotState {
     std::int32_t Nvect = 0;
@@ -36,7 +38,7 @@ struct PlotState {
     PerPair<RealPoint> PairStepI{};
     PerPair<RealPoint> PairStepJ{};
     PerPair<RealPoint> PairOrigin{};
-    std::array<PerVector<std::int32_t>, 4> CornerIndex{};
+    CornerRows CornerIndex{};
     PerPair<bool> PairCrosses{};
     std::int32_t EditIndex = 0;
     std::int32_t CenterX = 0;

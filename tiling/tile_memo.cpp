@@ -99,8 +99,8 @@ void TileMemo::Restart(const TilePlot& plot) {
     filled_ = 0;
 }
 
-void TileMemo::FindCorners(int i, int j) {
-    if (!MakeKeys(i, j)) {
+void TileMemo::FindCorners(const CornerRows& index, int i, int j) {
+    if (!MakeKeys(index, i, j)) {
         found_ = {};
         return;
     }
@@ -114,8 +114,7 @@ void TileMemo::FindCorners(int i, int j) {
     }
 }
 
-bool TileMemo::MakeKeys(int i, int j) {
-    const auto& index = plotState.CornerIndex;
+bool TileMemo::MakeKeys(const CornerRows& index, int i, int j) {
     std::uint32_t outside = 0;
     Key& first = keys_[0];
     first = {};

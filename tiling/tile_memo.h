@@ -48,11 +48,11 @@ public:
 
     const TileVector& Vector(int m) const { return vectors_[m]; }
 
-    // Looks up the four corners of the tile of grids i and j in CornerIndex,
-    // whose index vectors differ in those two grids alone. Corner(c) is then
+    // Looks up the four corners of the tile of grids i and j with the index
+    // vectors `index`, which differ in those two grids alone. Corner(c) is then
     // what an earlier tile found for a corner with the same index vector as
     // corner c, if any; KeepCorner gives the memo a corner it did not have.
-    void FindCorners(int i, int j);
+    void FindCorners(const CornerRows& index, int i, int j);
     const KnownCorner* Corner(int c) const;
     void KeepCorner(int c, const KnownCorner& corner);
 
@@ -68,7 +68,7 @@ private:
     void Restart(const TilePlot& plot);
     // The keys of the four corners, which differ in grids i and j alone; false
     // when a strip number does not fit the key's byte.
-    bool MakeKeys(int i, int j);
+    bool MakeKeys(const CornerRows& index, int i, int j);
     // The slot where the search for corner c begins, and the last slot in use.
     Slot* Home(int c);
     Slot* LastSlot() { return &slots_[(std::size_t{1} << slotBits_) - 1]; }

@@ -1,11 +1,18 @@
 #include "tiling/tile_producer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <vector>
 
 #include "numeric/estimate.h"
 #include "tiling/angle_classes.h"
 #include "tiling/tile_memo.h"
+#include "tiling/worker_pool.h"
 
 namespace rombalux {
 
@@ -17,10 +24,15 @@ namespace {
 // extended precision where they cannot. So the results are those of the steps
 // to the last bit.
 
-TileMemo& Memo() {
-    static TileMemo memo;
-    return memo;
-}
+// What one thread computing tiles keeps: its memo of corners, and where it
+// puts the index vectors of the tile in hand: the plot state's CornerIndex for
+// tiles computed in drawing order, as every tile leaves them there, or rows of
+// its own while threads compute side by side.
+struct TileWork {
+    TileMemo memo;
+    CornerRows own{};
+    CornerRows* index = &own;
+};
 
 // The crossing point, one coordinate: origin + ki·stepI + kj·stepJ, added in
 // that order.
@@ -65,24 +77,24 @@ std::int32_t StripOfCrossing(const TileVector& vector, int m, double X, double Y
     });
 }
 
-void FindIndexVectors(const TileMemo& memo, int i, int j, std::int32_t ki, std::int32_t kj, double X, double Y) {
-    PlotState& ps = plotState;
-    for (int m = 1; m <= ps.Nvect; ++m) {
+void FindIndexVectors(const TileMemo& memo, CornerRows& index, int i, int j, std::int32_t ki, std::int32_t kj,
+                      double X, double Y) {
+    for (int m = 1; m <= plotState.Nvect; ++m) {
         if (m == i) {
             const std::int32_t above = AddInt(ki, 1);
-            ps.CornerIndex[0][m] = ki;
-            ps.CornerIndex[1][m] = ki;
-            ps.CornerIndex[2][m] = above;
-            ps.CornerIndex[3][m] = above;
+            index[0][m] = ki;
+            index[1][m] = ki;
+            index[2][m] = above;
+            index[3][m] = above;
         } else if (m == j) {
             const std::int32_t above = AddInt(kj, 1);
-            ps.CornerIndex[0][m] = kj;
-            ps.CornerIndex[1][m] = above;
-            ps.CornerIndex[2][m] = above;
-            ps.CornerIndex[3][m] = kj;
+            index[0][m] = kj;
+            index[1][m] = above;
+            index[2][m] = above;
+            index[3][m] = kj;
         } else {
             const std::int32_t K = StripOfCrossing(memo.Vector(m), m, X, Y);
-            for (auto& corner : ps.CornerIndex) corner[m] = K;
+            for (auto& corner : index) corner[m] = K;
         }
     }
 }
@@ -111,16 +123,15 @@ void FindIndexVectors(const TileMemo& memo, int i, int j, std::int32_t ki, std::
     sums.SY = AddedAndStored(sums.SY, index, vector, vector.sin, vector.sinEstimate, length);
 }
 
-CornerSums SumsOfCorner(const TileMemo& memo, int c) {
+CornerSums SumsOfCorner(const TileMemo& memo, const CornerRows& index, int c) {
     CornerSums sums;
-    for (int m = 1; m <= plotState.Nvect; ++m) AddGrid(sums, memo, m, plotState.CornerIndex[c][m]);
+    for (int m = 1; m <= plotState.Nvect; ++m) AddGrid(sums, memo, m, index[c][m]);
     return sums;
 }
 
 // All four corners at once: their index vectors agree before grid i, and those
 // of corners 0 and 1, and of 2 and 3, before grid j, and so do their sums.
-void SumsOfAllCorners(const TileMemo& memo, int i, int j, std::array<CornerSums, 4>& sums) {
-    const auto& index = plotState.CornerIndex;
+void SumsOfAllCorners(const TileMemo& memo, const CornerRows& index, int i, int j, std::array<CornerSums, 4>& sums) {
     CornerSums shared;
     for (int m = 1; m < i; ++m) AddGrid(shared, memo, m, index[0][m]);
     CornerSums low = shared;
@@ -154,20 +165,20 @@ void SumsOfAllCorners(const TileMemo& memo, int i, int j, std::array<CornerSums,
 // mostly miss the cache.
 constexpr int kFewGrids = 12;
 
-void RememberCorner(TileMemo& memo, const TilePlot& plot, int c, TileRecord& tile) {
+void RememberCorner(TileWork& work, const TilePlot& plot, int c, TileRecord& tile) {
+    TileMemo& memo = work.memo;
     if (const KnownCorner* known = memo.Corner(c)) {
         tile.sums[c] = known->sums;
         tile.corners[c] = known->pixel;
         return;
     }
-    tile.sums[c] = SumsOfCorner(memo, c);
+    tile.sums[c] = SumsOfCorner(memo, *work.index, c);
     tile.corners[c] = CornerPixel(plot, tile.sums[c]);
     memo.KeepCorner(c, {tile.sums[c], tile.corners[c]});
 }
 
-}  // namespace
-
-bool ComputeTile(const TilePlot& plot, int i, int j, std::int32_t ki, std::int32_t kj, TileRecord& tile) {
+bool ComputeTileWith(TileWork& work, const TilePlot& plot, int i, int j, std::int32_t ki, std::int32_t kj,
+                     TileRecord& tile) {
     const PlotState& ps = plotState;
     const RealPoint& origin = ps.PairOrigin[i][j];
     const RealPoint& stepI = ps.PairStepI[i][j];
@@ -176,40 +187,310 @@ bool ComputeTile(const TilePlot& plot, int i, int j, std::int32_t ki, std::int32
     const double Y = CrossingCoordinate(origin.y, stepI.y, stepJ.y, ki, kj);
     if (!InsideDisc(X, Y, plot.TileRadius)) return false;
 
-    TileMemo& memo = Memo();
-    memo.Follow(plot);
-    FindIndexVectors(memo, i, j, ki, kj, X, Y);
+    CornerRows& index = *work.index;
+    work.memo.Follow(plot);
+    FindIndexVectors(work.memo, index, i, j, ki, kj, X, Y);
     if (ps.Nvect <= kFewGrids) {
-        SumsOfAllCorners(memo, i, j, tile.sums);
+        SumsOfAllCorners(work.memo, index, i, j, tile.sums);
         for (int c = 0; c < 4; ++c) tile.corners[c] = CornerPixel(plot, tile.sums[c]);
     } else {
-        memo.FindCorners(i, j);
-        for (int c = 0; c < 4; ++c) RememberCorner(memo, plot, c, tile);
+        work.memo.FindCorners(index, i, j);
+        for (int c = 0; c < 4; ++c) RememberCorner(work, plot, c, tile);
     }
     tile.i = i;
     tile.j = j;
     tile.ki = ki;
     tile.kj = kj;
-    tile.index = ps.CornerIndex[0];
+    tile.index = index[0];
     return true;
 }
 
-void ProduceTiles(const TilePlot& plot, TileConsumer& consumer) {
-    const PlotState& ps = plotState;
-    const std::int32_t K = RoundInt(plot.TileRadius);
-    const std::int32_t first = NegInt(K);
-    const PerPair<int> classes = PairClasses();
-    TileRecord tile;
-    for (int i = 1; i <= ps.Nvect - 1; ++i) {
-        for (int j = i + 1; j <= ps.Nvect; ++j) {
-            consumer.BeginPair(i, j);
-            if (!ps.PairCrosses[i][j]) continue;
-            tile.angleClass = classes[i][j];
-            for (std::int32_t ki = first; ki <= K; ++ki)
-                for (std::int32_t kj = first; kj <= K; ++kj)
-                    if (ComputeTile(plot, i, j, ki, kj, tile)) consumer.Tile(tile);
+// One state a worker of the pool, kept from plot to plot with its memo. The
+// calling thread is worker 0; it alone also computes the tiles of DrawTile.
+std::vector<TileWork>& Works() {
+    static std::vector<TileWork> works(static_cast<std::size_t>(WorkerPool::Shared().Count()));
+    return works;
+}
+
+// Worker 0 in drawing order, with the index vectors in the plot state. (Only
+// the calling thread runs this.)
+TileWork& InPlotState() {
+    TileWork& work = Works()[0];
+    work.index = &plotState.CornerIndex;
+    return work;
+}
+
+// Worker w beside the others, with rows of its own.
+TileWork& BesideOthers(int worker) {
+    TileWork& work = Works()[static_cast<std::size_t>(worker)];
+    work.index = &work.own;
+    return work;
+}
+
+// The rows of a plot in drawing order: for every crossing pair, one row per
+// line ki of grid i, each row the lines kj from -K to K.
+class TileRows {
+public:
+    TileRows(std::int32_t first, std::int32_t last) : first_(first), last_(last) {
+        const PlotState& ps = plotState;
+        classes_ = PairClasses();
+        for (int i = 1; i <= ps.Nvect - 1; ++i) {
+            for (int j = i + 1; j <= ps.Nvect; ++j) {
+                if (ps.PairCrosses[i][j]) crossing_.push_back({i, j, static_cast<int>(pairs_.size())});
+                pairs_.push_back({i, j, static_cast<int>(pairs_.size())});
+            }
         }
     }
+
+    std::int64_t Count() const { return static_cast<std::int64_t>(crossing_.size()) * Lines(); }
+    std::int64_t LinePairs() const { return Count() * Lines(); }
+    std::int64_t Lines() const { return std::int64_t{last_} - first_ + 1; }
+    int PairCount() const { return static_cast<int>(pairs_.size()); }
+
+    // Row r: its pair, its position among all pairs, and its line of grid i.
+    struct Row {
+        int i, j, pair;
+        std::int32_t ki;
+    };
+    Row At(std::int64_t r) const {
+        const Pair& pair = crossing_[static_cast<std::size_t>(r / Lines())];
+        return {pair.i, pair.j, pair.position, static_cast<std::int32_t>(first_ + r % Lines())};
+    }
+    std::int32_t First() const { return first_; }
+    std::int32_t Last() const { return last_; }
+    int ClassOf(int i, int j) const { return classes_[i][j]; }
+
+    // Tells the consumer of every pair before position `end` it has not been
+    // told of: also the pairs without tiles get their turn, in order.
+    void BeginPairsUpTo(int end, TileConsumer& consumer) const {
+        for (; begun_ < end; ++begun_) consumer.BeginPair(pairs_[static_cast<std::size_t>(begun_)].i,
+                                                          pairs_[static_cast<std::size_t>(begun_)].j);
+    }
+
+private:
+    struct Pair {
+        int i, j, position;
+    };
+    std::int32_t first_, last_;
+    PerPair<int> classes_{};
+    std::vector<Pair> crossing_;
+    std::vector<Pair> pairs_;
+    mutable int begun_ = 0;
+};
+
+// Below this many line pairs a plot is done before other threads would have
+// started on it.
+constexpr std::int64_t kParallelLinePairs = 16384;
+
+// Computes rows [begin, end): rowStart(row) before each row, take(tile, row)
+// for each of its tiles.
+template <typename RowStart, typename Take>
+void ComputeRows(TileWork& work, const TilePlot& plot, const TileRows& rows, std::int64_t begin, std::int64_t end,
+                 RowStart rowStart, Take take) {
+    TileRecord tile;
+    for (std::int64_t r = begin; r < end; ++r) {
+        const TileRows::Row row = rows.At(r);
+        rowStart(row);
+        tile.angleClass = rows.ClassOf(row.i, row.j);
+        for (std::int32_t kj = rows.First(); kj <= rows.Last(); ++kj)
+            if (ComputeTileWith(work, plot, row.i, row.j, row.ki, kj, tile)) take(tile, row);
+    }
+}
+
+// Rows [begin, end) one after the other, each tile to the consumer at once.
+void ProduceInOrder(TileWork& work, const TilePlot& plot, const TileRows& rows, std::int64_t begin, std::int64_t end,
+                    TileConsumer& consumer) {
+    ComputeRows(
+        work, plot, rows, begin, end, [&](const TileRows::Row& row) { rows.BeginPairsUpTo(row.pair + 1, consumer); },
+        [&](const TileRecord& tile, const TileRows::Row&) { consumer.Tile(tile); });
+}
+
+// A run of rows that one worker computes and the calling thread hands on.
+struct Batch {
+    std::vector<TileRecord> tiles;
+    std::vector<int> pairs;  // the position of each tile's pair
+    bool failed = false;     // a fault ended the batch: it is computed again in order
+    bool ready = false;
+};
+
+// Every worker takes the next batch not taken; the calling thread (worker 0)
+// also hands the finished batches to the consumer, in order, as soon as they
+// are ready, and computes when the next one is not. Workers keep at most
+// kBatchesAhead batches beyond the one handed on, so a poster of millions of
+// tiles holds a bounded number of them. A batch that a fault ended is handed
+// on by computing it again on the calling thread with the plot state's index
+// vectors, after the workers have stopped: the fault then comes at the very
+// tile, with the very state, of a plot computed in order.
+class ParallelTiles {
+public:
+    ParallelTiles(const TilePlot& plot, const TileRows& rows, TileConsumer& consumer)
+        : plot_(plot), rows_(rows), consumer_(consumer) {
+        rowsPerBatch_ = std::max<std::int64_t>(1, kTilesPerBatch / rows.Lines());
+        batches_.resize(static_cast<std::size_t>((rows.Count() + rowsPerBatch_ - 1) / rowsPerBatch_));
+    }
+
+    void Run() {
+        WorkerPool::Shared().RunOnAll([this](int worker) {
+            if (worker == 0)
+                HandOn();
+            else
+                Compute(BesideOthers(worker));
+        });
+        if (consumerFault_) std::rethrow_exception(consumerFault_);
+        if (refused_ < batches_.size()) ProduceInOrder(InPlotState(), plot_, rows_, Begin(refused_), End(refused_), consumer_);
+    }
+
+private:
+    static constexpr std::int64_t kTilesPerBatch = 2048;
+    static constexpr std::size_t kBatchesAhead = 64;
+
+    std::int64_t Begin(std::size_t b) const { return static_cast<std::int64_t>(b) * rowsPerBatch_; }
+    std::int64_t End(std::size_t b) const { return std::min(rows_.Count(), Begin(b) + rowsPerBatch_); }
+
+    // The next batch for a worker, or none when all are taken or the run stops.
+    std::optional<std::size_t> Take() {
+        std::unique_lock lock(mutex_);
+        handed_.wait(lock, [&] { return stop_ || next_ >= batches_.size() || next_ < done_ + kBatchesAhead; });
+        if (stop_ || next_ >= batches_.size()) return std::nullopt;
+        return next_++;
+    }
+
+    void ComputeBatch(TileWork& work, std::size_t b) {
+        Batch& batch = batches_[b];
+        bool failed = false;
+        try {
+            ComputeRows(
+                work, plot_, rows_, Begin(b), End(b), [](const TileRows::Row&) {},
+                [&](const TileRecord& tile, const TileRows::Row& row) {
+                    batch.tiles.push_back(tile);
+                    batch.pairs.push_back(row.pair);
+                });
+        } catch (...) {
+            failed = true;
+        }
+        {
+            std::lock_guard lock(mutex_);
+            batch.failed = failed;
+            batch.ready = true;
+        }
+        finished_.notify_all();
+    }
+
+    void Compute(TileWork& work) {
+        while (const auto b = Take()) ComputeBatch(work, *b);
+    }
+
+    // Worker 0: hands the batches on in order, computing while the next is not ready.
+    void HandOn() {
+        TileWork& work = BesideOthers(0);
+        for (std::size_t b = 0; b < batches_.size(); ++b) {
+            while (!Ready(b)) {
+                std::optional<std::size_t> mine;
+                {
+                    std::lock_guard lock(mutex_);
+                    if (next_ < batches_.size()) mine = next_++;
+                }
+                if (mine) {
+                    ComputeBatch(work, *mine);
+                } else {
+                    std::unique_lock lock(mutex_);
+                    finished_.wait(lock, [&] { return batches_[b].ready; });
+                }
+            }
+            if (batches_[b].failed || !HandOnBatch(b)) {
+                Stop(b);
+                return;
+            }
+        }
+        Stop(batches_.size());
+    }
+
+    bool Ready(std::size_t b) {
+        std::lock_guard lock(mutex_);
+        return batches_[b].ready;
+    }
+
+    bool HandOnBatch(std::size_t b) {
+        Batch& batch = batches_[b];
+        for (std::size_t t = 0; t < batch.tiles.size(); ++t) {
+            try {
+                rows_.BeginPairsUpTo(batch.pairs[t] + 1, consumer_);
+                LeaveIndexVectors(batch.tiles[t]);  // where a plot in order has them now
+                consumer_.Tile(batch.tiles[t]);
+            } catch (...) {
+                consumerFault_ = std::current_exception();
+                return false;
+            }
+        }
+
+        batch = Batch{};  // the memory goes back at once
+        {
+            std::lock_guard lock(mutex_);
+            done_ = b + 1;
+        }
+        handed_.notify_all();
+        return true;
+    }
+
+    // Ends the run: no batch is taken any more.
+    void Stop(std::size_t refused) {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        handed_.notify_all();
+        refused_ = consumerFault_ ? batches_.size() : refused;
+    }
+
+    static void LeaveIndexVectors(const TileRecord& tile) {
+        for (int m = 1; m <= plotState.Nvect; ++m) {
+            const std::int32_t index = tile.index[m];
+            const std::int32_t alongI = m == tile.i ? 1 : 0;
+            const std::int32_t alongJ = m == tile.j ? 1 : 0;
+            plotState.CornerIndex[0][m] = index;
+            plotState.CornerIndex[1][m] = index + alongJ;
+            plotState.CornerIndex[2][m] = index + alongI + alongJ;
+            plotState.CornerIndex[3][m] = index + alongI;
+        }
+    }
+
+    const TilePlot& plot_;
+    const TileRows& rows_;
+    TileConsumer& consumer_;
+    std::int64_t rowsPerBatch_ = 1;
+    std::vector<Batch> batches_;
+
+    std::mutex mutex_;
+    std::condition_variable finished_;  // a batch is ready
+    std::condition_variable handed_;    // a batch was handed on, or the run stops
+    std::size_t next_ = 0;              // the first batch not taken
+    std::size_t done_ = 0;              // the batches handed on
+    bool stop_ = false;
+
+    // Only the calling thread touches these.
+    std::size_t refused_ = 0;  // the batch to compute again in order, if any
+    std::exception_ptr consumerFault_;
+};
+
+void ProduceInParallel(const TilePlot& plot, const TileRows& rows, TileConsumer& consumer) {
+    ParallelTiles(plot, rows, consumer).Run();
+}
+
+}  // namespace
+
+bool ComputeTile(const TilePlot& plot, int i, int j, std::int32_t ki, std::int32_t kj, TileRecord& tile) {
+    return ComputeTileWith(InPlotState(), plot, i, j, ki, kj, tile);
+}
+
+void ProduceTiles(const TilePlot& plot, TileConsumer& consumer) {
+    const std::int32_t K = RoundInt(plot.TileRadius);
+    const std::int32_t first = NegInt(K);
+    const TileRows rows(first, K);
+    if (WorkerPool::Shared().Count() > 1 && rows.LinePairs() >= kParallelLinePairs)
+        ProduceInParallel(plot, rows, consumer);
+    else
+        ProduceInOrder(InPlotState(), plot, rows, 0, rows.Count(), consumer);
+    rows.BeginPairsUpTo(rows.PairCount(), consumer);
 }
 
 }  // namespace rombalux

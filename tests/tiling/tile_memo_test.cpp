@@ -50,7 +50,7 @@ TEST_F(TileMemoTest, KeepsCornersUntilThePlotChanges) {
     const TilePlot plot{10.0L, 18.0L};
     memo.Follow(plot);
     SetTileCorners(0, 0, 1);
-    memo.FindCorners(1, 2);
+    memo.FindCorners(plotState.CornerIndex, 1, 2);
     for (int c = 0; c < 4; ++c) {
         EXPECT_FALSE(memo.Corner(c));
         memo.KeepCorner(c, {{0.5 * c, -0.5 * c}, {c, -c}});
@@ -59,7 +59,7 @@ TEST_F(TileMemoTest, KeepsCornersUntilThePlotChanges) {
     // The next tile along shares two corners: (0, 1) and (1, 1) in grids 1 and 2.
     memo.Follow(plot);
     SetTileCorners(0, 1, 1);
-    memo.FindCorners(1, 2);
+    memo.FindCorners(plotState.CornerIndex, 1, 2);
     ASSERT_TRUE(memo.Corner(0));
     ASSERT_TRUE(memo.Corner(3));
     EXPECT_EQ(memo.Corner(0)->pixel, (Pixel{1, -1}));
@@ -70,7 +70,7 @@ TEST_F(TileMemoTest, KeepsCornersUntilThePlotChanges) {
 
     plotState.CenterX = 401;  // another picture: nothing known any more
     memo.Follow(plot);
-    memo.FindCorners(1, 2);
+    memo.FindCorners(plotState.CornerIndex, 1, 2);
     EXPECT_FALSE(memo.Corner(0));
 }
 
@@ -79,9 +79,9 @@ TEST_F(TileMemoTest, StripNumbersBeyondAByteAreNotKept) {
     memo.Follow({10.0L, 18.0L});
     for (const std::int32_t base : {127, -128, 128, -129, 383}) {
         SetTileCorners(5, 5, base);
-        memo.FindCorners(1, 2);
+        memo.FindCorners(plotState.CornerIndex, 1, 2);
         memo.KeepCorner(0, {{}, {base, base}});
-        memo.FindCorners(1, 2);
+        memo.FindCorners(plotState.CornerIndex, 1, 2);
         EXPECT_EQ(memo.Corner(0) != nullptr, base >= -128 && base <= 127) << base;
     }
 }
@@ -94,10 +94,10 @@ TEST_F(TileMemoTest, SmallPlotKeepsWhatFitsAndFindsIt) {
     int kept = 0;
     for (std::int32_t k = 0; k < 2000; ++k) {
         SetTileCorners(k % 50, k / 50, 0);
-        memo.FindCorners(1, 2);
+        memo.FindCorners(plotState.CornerIndex, 1, 2);
         if (!memo.Corner(0)) {
             memo.KeepCorner(0, {{1.0 * k, -1.0 * k}, {k, k}});
-            memo.FindCorners(1, 2);
+            memo.FindCorners(plotState.CornerIndex, 1, 2);
             kept += memo.Corner(0) != nullptr;
         }
     }
@@ -105,7 +105,7 @@ TEST_F(TileMemoTest, SmallPlotKeepsWhatFitsAndFindsIt) {
     EXPECT_LT(kept, 2000);
     for (std::int32_t k = 0; k < 2000; ++k) {
         SetTileCorners(k % 50, k / 50, 0);
-        memo.FindCorners(1, 2);
+        memo.FindCorners(plotState.CornerIndex, 1, 2);
         if (const KnownCorner* corner = memo.Corner(0)) {
             EXPECT_EQ(corner->pixel, (Pixel{k, k}));
             EXPECT_EQ(corner->sums, (CornerSums{1.0 * k, -1.0 * k}));

@@ -1,0 +1,146 @@
+// The tiles of a plot computed on several threads are those of a plot computed
+// in order, handed on in the same order, to the last bit: run under
+// ROMBALUX_THREADS of 1, 2, 3 and 8 (see CMakeLists.txt).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "form/plot_state.h"
+#include "numeric/fault.h"
+#include "tests/tiling/star_fixture.h"
+#include "tiling/angle_classes.h"
+#include "tiling/pair_tables.h"
+#include "tiling/tile_producer.h"
+#include "tiling/worker_pool.h"
+
+namespace rombalux {
+namespace {
+
+using test::StarVector;
+
+// Everything a consumer is handed, a line a call, the sums in hexadecimal so
+// that any bit that differs shows.
+class Transcript : public TileConsumer {
+public:
+    std::vector<std::string> lines;
+    void BeginPair(int i, int j) override { lines.push_back("pair " + std::to_string(i) + " " + std::to_string(j)); }
+    void Tile(const TileRecord& tile) override {
+        std::ostringstream line;
+        line << std::hexfloat << tile.i << " " << tile.j << " " << tile.ki << " " << tile.kj << " class "
+             << tile.angleClass << " index";
+        for (int m = 1; m <= plotState.Nvect; ++m) line << " " << tile.index[m];
+        for (int c = 0; c < 4; ++c)
+            line << " | " << tile.sums[c].SX << " " << tile.sums[c].SY << " " << tile.corners[c].x << " "
+                 << tile.corners[c].y;
+        lines.push_back(line.str());
+    }
+};
+
+struct Outcome {
+    std::vector<std::string> lines;
+    std::string fault;  // empty when the plot ran to its end
+    CornerRows index;
+};
+
+// The tiles as the drawing order reads, one crossing after the other.
+Outcome InOrder(const TilePlot& plot) {
+    Outcome outcome;
+    Transcript transcript;
+    const PerPair<int> classes = PairClasses();
+    const std::int32_t K = RoundInt(plot.TileRadius);
+    try {
+        for (int i = 1; i < plotState.Nvect; ++i) {
+            for (int j = i + 1; j <= plotState.Nvect; ++j) {
+                transcript.BeginPair(i, j);
+                if (!plotState.PairCrosses[i][j]) continue;
+                TileRecord tile;
+                tile.angleClass = classes[i][j];
+                for (std::int32_t ki = -K; ki <= K; ++ki)
+                    for (std::int32_t kj = -K; kj <= K; ++kj)
+                        if (ComputeTile(plot, i, j, ki, kj, tile)) transcript.Tile(tile);
+            }
+        }
+    } catch (const Fault& fault) {
+        outcome.fault = fault.Message();
+    }
+    outcome.lines = std::move(transcript.lines);
+    outcome.index = plotState.CornerIndex;
+    return outcome;
+}
+
+Outcome Produced(const TilePlot& plot) {
+    Outcome outcome;
+    Transcript transcript;
+    try {
+        ProduceTiles(plot, transcript);
+    } catch (const Fault& fault) {
+        outcome.fault = fault.Message();
+    }
+    outcome.lines = std::move(transcript.lines);
+    outcome.index = plotState.CornerIndex;
+    return outcome;
+}
+
+struct ParallelCase {
+    const char* name;
+    std::vector<StarVector> star;
+    TilePlot plot;
+    std::int32_t centerX = 960;
+};
+
+std::vector<StarVector> Even(int n, Extended phase) {
+    std::vector<StarVector> star;
+    for (int k = 0; k < n; ++k) star.push_back({1, std::floor(k * 360.0L / n + 0.5L), phase});
+    return star;
+}
+
+TEST(ParallelTiles, SameRecordsInTheSameOrderAsInOrderWhateverTheThreads) {
+    std::vector<StarVector> uneven;
+    for (int k = 0; k < 13; ++k)
+        uneven.push_back({1.0L + 0.37L * (k % 4), std::floor(k * 360.0L / 13 + 0.5L), std::fmod(0.13L + 0.29L * k, 1.0L)});
+    const std::vector<ParallelCase> cases{
+        // the heaviest plot of the window: 19 vectors at the smallest scale
+        {"nineteen", Even(19, 0.1L), {8.771929824561403L, 5.4L}},
+        // phases 0: crossings on the lines of third grids, at the edges of strips
+        {"on lines", Even(14, 0), {20.0L, 9.0L}},
+        // corners halfway between pixels, sums with zero terms
+        {"halves", {{0.5L, 0, 0}, {0.5L, 90, 0.5L}, {0.5L, 180, 0}, {1.5L, 270, 0.25L}}, {80.0L, 1.0L}},
+        // strip numbers beyond a byte: corners never kept
+        {"dense", {{1, 0, 0.1L}, {1, 90, 0.2L}, {5, 45, 0.3L}}, {150.0L, 5.4L}},
+        {"uneven", uneven, {12.0L, 9.0L}},
+        // parallel vectors: pairs without tiles between pairs with tiles
+        {"parallel pairs", {{1, 0, 0.1L}, {1, 0, 0.2L}, {1, 60, 0.3L}, {1, 180, 0.4L}, {1, 120, 0.5L}}, {40.0L, 9.0L}},
+        // the right edge of the 32-bit pixels: a fault partway through the plot
+        {"fault", Even(5, 0.1L), {40.0L, 18.0L}, std::numeric_limits<std::int32_t>::max() - 300},
+    };
+    for (const ParallelCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        plotState = PlotState{};
+        test::SetStar(c.star);
+        plotState.CenterX = c.centerX;
+        plotState.CenterY = 540;
+        BuildPairTables();
+
+        const Outcome inOrder = InOrder(c.plot);
+        plotState.CornerIndex = {};
+        const Outcome produced = Produced(c.plot);
+
+        EXPECT_EQ(produced.fault, inOrder.fault);
+        EXPECT_EQ(inOrder.fault.empty(), std::string(c.name) != "fault");
+        ASSERT_EQ(produced.lines.size(), inOrder.lines.size());
+        for (std::size_t k = 0; k < inOrder.lines.size(); ++k) ASSERT_EQ(produced.lines[k], inOrder.lines[k]) << k;
+        EXPECT_EQ(produced.index, inOrder.index);
+    }
+    if (const char* threads = std::getenv("ROMBALUX_THREADS")) {
+        EXPECT_EQ(WorkerPool::Shared().Count(), std::atoi(threads));
+    }
+}
+
+}  // namespace
+}  // namespace rombalux

@@ -1,0 +1,71 @@
+#include "tiling/worker_pool.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+namespace rombalux {
+
+WorkerPool::WorkerPool(int count) {
+    for (int worker = 1; worker < count; ++worker) threads_.emplace_back([this, worker] { Serve(worker); });
+}
+
+WorkerPool::~WorkerPool() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+}
+
+int ThreadCountFrom(const char* text, int cores) {
+    if (text == nullptr) return cores;
+    const std::string digits(text);
+    if (digits.empty() || digits.size() > 3 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return cores;
+    const int count = std::stoi(digits);
+    return count >= 1 && count <= 256 ? count : cores;
+}
+
+WorkerPool& WorkerPool::Shared() {
+    static WorkerPool pool(ThreadCountFrom(std::getenv("ROMBALUX_THREADS"),
+                                           std::max(1, static_cast<int>(std::thread::hardware_concurrency()))));
+    return pool;
+}
+
+void WorkerPool::RunOnAll(const std::function<void(int)>& job) {
+    {
+        std::lock_guard lock(mutex_);
+        job_ = &job;
+        running_ = static_cast<int>(threads_.size());
+        ++round_;
+    }
+    wake_.notify_all();
+    job(0);
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return running_ == 0; });
+    job_ = nullptr;
+}
+
+void WorkerPool::Serve(int worker) {
+    std::uint64_t seen = 0;
+    for (;;) {
+        const std::function<void(int)>* job;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [&] { return stopping_ || round_ != seen; });
+            if (stopping_) return;
+            seen = round_;
+            job = job_;
+        }
+        (*job)(worker);
+        {
+            std::lock_guard lock(mutex_);
+            --running_;
+        }
+        done_.notify_one();
+    }
+}
+
+}  // namespace rombalux
