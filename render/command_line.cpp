@@ -4,6 +4,7 @@
 #include <cctype>
 #include <set>
 
+#include "form/controls.h"
 #include "form/plot_state.h"
 #include "render/typed_text.h"
 
