@@ -14,8 +14,8 @@
 #include "form/plot_state.h"
 #include "form/vector_list.h"
 #include "grid/grid_plot.h"
-#include "numeric/random.h"
 #include "tests/render/renderer_process.h"
+#include "tests/support/program_start.h"
 #include "tiling/tile_plot.h"
 
 namespace rombalux {
@@ -70,8 +70,7 @@ TEST_F(Renderer, PngHasThePixelsOfThePaintBox) {
         const std::string name = std::string(c.mode) + ".png";
         ASSERT_EQ(Render({"--mode", c.mode, "--bw", "--size", "300x200", "-o", name}).status, 0);
 
-        plotState = PlotState{};
-        RandomState = 0;
+        const ProgramStart start;
         ControlValues form;
         FormCreate(form);
         form.color = false;
