@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,8 @@ TEST_F(Renderer, HelpAndVersion) {
     const Outcome help = Render({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.starts_with("Usage: rombalux-render [OPTION]... -o FILE\n"));
+    std::istringstream lines(help.out);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;  // a terminal's width
     const Outcome version = Render({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "rombalux-render 1.0.0\n");
