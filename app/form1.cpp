@@ -19,6 +19,7 @@
 #include "app/show_modal.h"
 #include "app/typing_limit.h"
 #include "app/vector_combo.h"
+#include "form/controls.h"
 #include "form/plot_handlers.h"
 #include "form/plot_state.h"
 #include "form/vector_list.h"
@@ -35,7 +36,6 @@ constexpr int kClientWidth = 447;   // panel and paint box
 constexpr int kClientHeight = 547;  // below the menu bar
 constexpr int kRestoredLeft = 317;
 constexpr int kRestoredTop = 2;
-constexpr int kPhaseMaxTyped = 5;
 
 // Labels take the size of their text, as the window's labels were designed to.
 QLabel* PlaceLabel(QWidget* parent, const char* name, QPoint position, const char* text) {
@@ -80,11 +80,11 @@ void TForm1::CreateControls() {
     GroupBox1 = Place<GroupBox>(Panel1, "GroupBox1", {8, 32, 145, 89}, QStringLiteral("symmetric star"));
     Label2 = PlaceLabel(GroupBox1, "Label2", {3, 20}, "number of vectors");
     edtNvect = Place<ExitEdit>(GroupBox1, "edtNvect", {96, 16, 33, 21}, QStringLiteral("5"));
-    edtNvect->setToolTip(QStringLiteral("bewteen 3 and 20"));
+    edtNvect->setToolTip(QStringLiteral("bewteen %1 and %2").arg(kFewestVectors).arg(kMaxVectors));
     Label3 = PlaceLabel(GroupBox1, "Label3", {35, 42}, "grid phases");
     edtPhase = Place<ExitEdit>(GroupBox1, "edtPhase", {96, 40, 33, 21}, QStringLiteral("0.1"));
     edtPhase->setToolTip(QStringLiteral("between 0 and 1"));
-    LimitTyping(*edtPhase, kPhaseMaxTyped);
+    LimitTyping(*edtPhase, kPhaseFieldChars);
     chkPhases = Place<QCheckBox>(GroupBox1, "chkPhases", {8, 64, 97, 17}, QStringLiteral("random phases"));
 
     GroupBox2 = Place<GroupBox>(Panel1, "GroupBox2", {8, 128, 145, 121}, QStringLiteral("view"));

@@ -4,34 +4,20 @@
 
 namespace rombalux {
 
-PictureCanvas::PictureCanvas(int width, int height) : Canvas(width, height), shown_(width, height) {}
+PictureCanvas::PictureCanvas(int width, int height) : RecordingCanvas(width, height), shown_(width, height) {}
 
-ShownPicture PictureCanvas::Picture() const { return {Width(), Height(), Image(), operations_}; }
+ShownPicture PictureCanvas::Picture() const { return {Width(), Height(), Image(), ops}; }
 
 void PictureCanvas::SetSize(int width, int height) {
-    Resize(width, height);
+    RecordingCanvas::SetSize(width, height);
     shown_.SetSize(width, height);
     BeginPicture();
 }
 
-void PictureCanvas::DrawLine(Pixel from, Pixel to) { Draw({OpKind::Line, {from, to}, State()}); }
-
-void PictureCanvas::DrawEllipse(Pixel corner1, Pixel corner2) {
-    Draw({OpKind::Ellipse, {corner1, corner2}, State()});
-}
-
-void PictureCanvas::DrawPolygon(const Pixel* points, int count) {
-    Draw({OpKind::Polygon, std::vector<Pixel>(points, points + std::max(count, 0)), State()});
-}
-
-void PictureCanvas::DrawFillRect(Pixel topLeft, Pixel bottomRight) {
-    Draw({OpKind::FillRect, {topLeft, bottomRight}, State()});
-}
-
-void PictureCanvas::Draw(CanvasOp op) {
+void PictureCanvas::Record(CanvasOp op) {
     if (HidesAll(op)) BeginPicture();
     Redraw(op, shown_);
-    operations_.push_back(std::move(op));
+    RecordingCanvas::Record(std::move(op));
 }
 
 // A solid fill over the whole box leaves nothing of what was drawn before it.
@@ -44,24 +30,8 @@ bool PictureCanvas::HidesAll(const CanvasOp& op) const {
 }
 
 void PictureCanvas::BeginPicture() {
-    operations_.clear();
+    ops.clear();
     ++pictureNumber_;
-}
-
-void Redraw(const CanvasOp& op, Canvas& canvas) {
-    canvas.SetPenWidth(op.state.penWidth);
-    canvas.SetBrushColor(op.state.brushColor);
-    canvas.SetBrushStyle(op.state.brushStyle);
-    const std::vector<Pixel>& p = op.points;
-    switch (op.kind) {
-        case OpKind::Line:
-            canvas.MoveTo(p[0].x, p[0].y);
-            canvas.LineTo(p[1].x, p[1].y);
-            break;
-        case OpKind::Ellipse: canvas.Ellipse(p[0].x, p[0].y, p[1].x, p[1].y); break;
-        case OpKind::Polygon: canvas.Polygon(p.data(), static_cast<int>(p.size())); break;
-        case OpKind::FillRect: canvas.FillRect(p[0].x, p[0].y, p[1].x, p[1].y); break;
-    }
 }
 
 }  // namespace rombalux

@@ -21,7 +21,9 @@ struct ShownPicture {
     std::vector<CanvasOp> operations;
 };
 
-class PictureCanvas : public Canvas {
+// A recording canvas whose list holds the operations of the picture shown:
+// each one is also drawn on the image, and a new picture empties the list.
+class PictureCanvas : public RecordingCanvas {
 public:
     // A white picture of the paint box's size.
     PictureCanvas(int width, int height);
@@ -29,7 +31,7 @@ public:
     const QImage& Image() const { return shown_.Image(); }
     ShownPicture Picture() const;
     // A new white picture of another size; pen and brush keep their settings.
-    void SetSize(int width, int height);
+    void SetSize(int width, int height) override;
 
     // Counts the pictures begun: each fill of the whole box and each new size
     // begins one. A plot that draws nothing (an invalid star) leaves the count,
@@ -37,22 +39,14 @@ public:
     std::uint64_t PictureNumber() const { return pictureNumber_; }
 
 protected:
-    void DrawLine(Pixel from, Pixel to) override;
-    void DrawEllipse(Pixel corner1, Pixel corner2) override;
-    void DrawPolygon(const Pixel* points, int count) override;
-    void DrawFillRect(Pixel topLeft, Pixel bottomRight) override;
+    void Record(CanvasOp op) override;
 
 private:
-    void Draw(CanvasOp op);
     bool HidesAll(const CanvasOp& op) const;
     void BeginPicture();
 
     PainterCanvas shown_;
-    std::vector<CanvasOp> operations_;
     std::uint64_t pictureNumber_ = 0;
 };
-
-// Draws a kept operation on a canvas, with the pen and brush it had then.
-void Redraw(const CanvasOp& op, Canvas& canvas);
 
 }  // namespace rombalux

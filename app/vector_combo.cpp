@@ -6,12 +6,12 @@
 
 #include "app/focus_exit.h"
 #include "app/typing_limit.h"
+#include "form/controls.h"
 
 namespace rombalux {
 
 namespace {
 
-constexpr int kMaxTyped = 20;
 constexpr int kItemHeight = 13;
 constexpr int kVisibleItems = 8;
 
@@ -32,7 +32,7 @@ VectorCombo::VectorCombo(QWidget* parent) : QComboBox(parent) {
     setCompleter(nullptr);  // typing must not complete a line from the list
     setMaxVisibleItems(kVisibleItems);
     setItemDelegate(new FixedHeightDelegate(this));
-    LimitTyping(*lineEdit(), kMaxTyped);
+    LimitTyping(*lineEdit(), kComboFieldChars);
 }
 
 void VectorCombo::ChangeList(int selectionAfter, const std::function<void()>& change) {

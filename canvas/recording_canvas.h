@@ -1,6 +1,7 @@
 #pragma once
 // A canvas that keeps a list of what it was asked to draw, with the pen and brush
-// of the moment: for the tests, and for telling what a plot produced.
+// of the moment: for the tests, for telling what a plot produced, and for the
+// window's picture, which is drawn again from that list when it is saved.
 
 #include <string>
 #include <vector>
@@ -25,7 +26,7 @@ public:
 
     std::vector<CanvasOp> ops;
 
-    void SetSize(int width, int height) { Resize(width, height); }
+    virtual void SetSize(int width, int height) { Resize(width, height); }
     std::size_t Count(OpKind kind) const;
 
 protected:
@@ -33,6 +34,12 @@ protected:
     void DrawEllipse(Pixel corner1, Pixel corner2) override;
     void DrawPolygon(const Pixel* points, int count) override;
     void DrawFillRect(Pixel topLeft, Pixel bottomRight) override;
+
+    // Every drawing operation comes here as it is drawn; kept at the end of ops.
+    virtual void Record(CanvasOp op);
 };
+
+// Draws a kept operation on a canvas, with the pen and brush it had then.
+void Redraw(const CanvasOp& op, Canvas& canvas);
 
 }  // namespace rombalux

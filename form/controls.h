@@ -11,6 +11,11 @@ namespace rombalux {
 enum class Edit { Nvect, Phase, Scale };        // edtNvect, edtPhase, edtScale
 enum class Check { Phases, Center, Color };     // chkPhases, chkCenter, rbtColor selected
 
+// The characters a user can type into the phase field and into the combo's
+// text field, each vector line. The program's own texts may be longer.
+inline constexpr int kPhaseFieldChars = 5;
+inline constexpr int kComboFieldChars = 20;
+
 class Controls {
 public:
     virtual ~Controls() = default;

@@ -10,6 +10,8 @@
 
 namespace rombalux {
 
+// A star has kFewestVectors to kMaxVectors vectors.
+inline constexpr int kFewestVectors = 3;
 inline constexpr int kMaxVectors = 20;
 inline constexpr int kMaxClasses = 400;
 

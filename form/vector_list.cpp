@@ -11,22 +11,23 @@ namespace rombalux {
 
 namespace {
 
-constexpr std::int32_t kFewestVectors = 3;
-
 // The number of vectors as typed, its error position ignored: malformed text
 // gives the digits before the first bad character, empty text 0; then kept
-// within 3..20, so that no loop over the vectors leaves the arrays.
+// within kFewestVectors..kMaxVectors, so that no loop over the vectors leaves
+// the arrays.
 std::int32_t ReadNvect(const Controls& form) {
-    return std::clamp(ScanInteger(form.Text(Edit::Nvect)).value, kFewestVectors, std::int32_t{kMaxVectors});
+    return std::clamp(ScanInteger(form.Text(Edit::Nvect)).value, std::int32_t{kFewestVectors},
+                      std::int32_t{kMaxVectors});
 }
 
 // Line k of the default star: number, unit length, angle in whole degrees,
-// phase as typed. The angle is passed on unstored, so the formatter rounds its
-// decimal digits and an exact half goes up (22.5 shows as 23).
+// phase as typed, at most as many characters as the phase field takes. The
+// angle is passed on unstored, so the formatter rounds its decimal digits and
+// an exact half goes up (22.5 shows as 23).
 std::string DefaultLine(std::int32_t k, const std::string& phaseText) {
     const Extended angle = static_cast<Extended>(MulInt(SubInt(k, 1), 360)) / plotState.Nvect;
     return FormatInteger(k) + "; " + FormatScientific(1.0L).substr(0, 3) + "; " + FormatFixed(angle, 3, 0) + "; " +
-           phaseText.substr(0, 5);
+           phaseText.substr(0, kPhaseFieldChars);
 }
 
 // Every rebuild starts from an empty combo and discards the lines edited so far.

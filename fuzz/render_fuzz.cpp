@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ostringstream editReports;
         EditControls(options, form, editReports);
         Require(form.ItemCount() == plotState.Nvect + 1);
-        Require(plotState.Nvect >= 3 && plotState.Nvect <= kMaxVectors);
+        Require(plotState.Nvect >= kFewestVectors && plotState.Nvect <= kMaxVectors);
 
         RecordingCanvas pct(options.width, options.height);
         std::ostringstream plotReport;

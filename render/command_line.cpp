@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "form/controls.h"
 #include "form/plot_state.h"
 #include "render/typed_text.h"
 
@@ -75,36 +78,93 @@ void ParseOutput(RenderOptions& options, const std::string& path) {
     else throw UsageError("-o: \"" + path + "\" ends neither in .svg nor in .png, and is not - (standard output)");
 }
 
+// One option: how it is written, what it does to the options read so far, and
+// what the help says of it. --help and --version do nothing but stop the
+// reading with their request.
 struct Option {
     const char* name;
-    bool takesValue;
+    const char* value;  // the value's name in the help; nullptr: the option takes none
     bool repeatable;
     void (*apply)(RenderOptions&, const std::string&);
+    std::string help;  // its lines as the help wraps them
+    Request request = Request::Render;
 };
 
-const Option kOptions[] = {
-    {"--lines-file", true, false, [](RenderOptions& o, const std::string& v) { o.linesFile = v; }},
-    {"--nvect", true, false, [](RenderOptions& o, const std::string& v) { o.nvect = v; }},
-    {"--phase", true, false,
-     [](RenderOptions& o, const std::string& v) {
-         CheckTyped("--phase", v, kPhaseFieldChars);
-         o.phase = v;
-     }},
-    {"--random-phases", false, false, [](RenderOptions& o, const std::string&) { o.randomPhases = true; }},
-    {"--line", true, true, ParseLine},
-    {"--scale", true, false, [](RenderOptions& o, const std::string& v) { o.scale = v; }},
-    {"--bw", false, false, [](RenderOptions& o, const std::string&) { o.blackAndWhite = true; }},
-    {"--no-center", false, false, [](RenderOptions& o, const std::string&) { o.noCenter = true; }},
-    {"--mode", true, false, ParseMode},
-    {"--size", true, false, ParseSize},
-    {"--print-lines", false, false, [](RenderOptions& o, const std::string&) { o.printLines = true; }},
-    {"-o", true, false, ParseOutput},
-};
+// Every option, in the order the help lists them.
+const std::vector<Option>& Options() {
+    static const std::vector<Option> options = [] {
+        const std::string lineChars = std::to_string(kComboFieldChars);
+        const std::string phaseChars = std::to_string(kPhaseFieldChars);
+        const std::string fewest = std::to_string(kFewestVectors);
+        const std::string most = std::to_string(kMaxVectors);
+        const std::string size = std::to_string(RenderOptions{}.width) + "x" + std::to_string(RenderOptions{}.height);
+        const std::string largest = std::to_string(kMaxPaintBoxSide) + "x" + std::to_string(kMaxPaintBoxSide);
+        return std::vector<Option>{
+            {"--lines-file", "FILE", false, [](RenderOptions& o, const std::string& v) { o.linesFile = v; },
+             "read the star from FILE, one vector a line in the list's\n"
+             "own format, such as \"1; 1.0; 72; 0.2\" (at most " + lineChars + "\n"
+             "characters); blank lines and lines starting with # are\n"
+             "skipped. The number of lines, " + fewest + " to " + most + ", is typed into\n"
+             "\"number of vectors\", then each line retypes its list\n"
+             "line. Not together with --nvect"},
+            {"--nvect", "TEXT", false, [](RenderOptions& o, const std::string& v) { o.nvect = v; },
+             "type TEXT into \"number of vectors\" and leave the field"},
+            {"--phase", "TEXT", false,
+             [](RenderOptions& o, const std::string& v) {
+                 CheckTyped("--phase", v, kPhaseFieldChars);
+                 o.phase = v;
+             },
+             "type TEXT (at most " + phaseChars + " characters) into \"grid phases\" and\n"
+             "leave the field"},
+            {"--random-phases", nullptr, false, [](RenderOptions& o, const std::string&) { o.randomPhases = true; },
+             "tick \"random phases\""},
+            {"--line", "K=TEXT", true, ParseLine,
+             "pick line K of the vector list and retype it as TEXT (at\n"
+             "most " + lineChars + " characters); may be repeated, applied in order"},
+            {"--scale", "TEXT", false, [](RenderOptions& o, const std::string& v) { o.scale = v; },
+             "type TEXT into \"scalefactor:\""},
+            {"--bw", nullptr, false, [](RenderOptions& o, const std::string&) { o.blackAndWhite = true; },
+             "choose \"black and white\" instead of \"color\""},
+            {"--no-center", nullptr, false, [](RenderOptions& o, const std::string&) { o.noCenter = true; },
+             "untick \"show center\""},
+            {"--mode", "tiles|grid", false, ParseMode, "press \"Plot Tiles\" (the default) or \"Plot Grid\""},
+            {"--size", "WxH", false, ParseSize,
+             "the paint box in pixels (default " + size + ", at most\n" +
+             largest + "; a PNG of the largest size takes 1 GiB of\n"
+             "memory while it is drawn)"},
+            {"--print-lines", nullptr, false, [](RenderOptions& o, const std::string&) { o.printLines = true; },
+             "print the vector list as the window holds it after the\n"
+             "options (the header, then one line a vector) to standard\n"
+             "output, to start a lines file from; -o is then optional"},
+            {"-o", "FILE", false, ParseOutput,
+             "the picture to write, FILE.svg or FILE.png; - writes the\n"
+             "SVG to standard output"},
+            {"--help", nullptr, false, nullptr, "show this help and stop", Request::Help},
+            {"--version", nullptr, false, nullptr, "show the version and stop", Request::Version},
+        };
+    }();
+    return options;
+}
 
 const Option* FindOption(const std::string& name) {
-    for (const Option& option : kOptions)
+    for (const Option& option : Options())
         if (name == option.name) return &option;
     return nullptr;
+}
+
+// The option's name and value, then its description from the column
+// kHelpColumn on, every line of it.
+constexpr std::size_t kHelpColumn = 21;
+
+std::string OptionHelp(const Option& option) {
+    std::string text = "  " + std::string(option.name) + (option.value ? std::string(" ") + option.value : "");
+    text.resize(std::max(text.size() + 2, kHelpColumn), ' ');
+    const std::string newLine = "\n" + std::string(kHelpColumn, ' ');
+    for (const char c : option.help) {
+        if (c == '\n') text += newLine;
+        else text += c;
+    }
+    return text + "\n";
 }
 
 // Options that each make sense alone but not with one another.
@@ -130,14 +190,12 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
             value = name.substr(equals + 1);
             name.resize(equals);
         }
-        if (name == "--help") return {Request::Help, {}};
-        if (name == "--version") return {Request::Version, {}};
-
         const Option* option = FindOption(name);
         if (!option) throw UsageError("unknown argument \"" + args[i] + "\"");
+        if (option->request != Request::Render) return {option->request, {}};
         if (!option->repeatable && !given.insert(name).second) throw UsageError(name + " is given twice");
-        if (!option->takesValue && value) throw UsageError(name + " takes no value");
-        if (option->takesValue && !value) {
+        if (!option->value && value) throw UsageError(name + " takes no value");
+        if (option->value && !value) {
             if (i + 1 == args.size()) throw UsageError(name + " needs a value");
             value = args[++i];
         }
@@ -148,7 +206,7 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string HelpText() {
-    return R"(Usage: rombalux-render [OPTION]... -o FILE
+    std::string text = R"(Usage: rombalux-render [OPTION]... -o FILE
        rombalux-render [OPTION]... --print-lines [-o FILE]
 
 Draws a Rombalux tiling (or the grids of its star) without the window and writes
@@ -159,33 +217,9 @@ phases, the lines file's lines, vector lines, scale factor, black and white,
 centre mark; then one press of the plot button. The same options always give
 the same picture, to the byte, random phases included.
 
-  --lines-file FILE  read the star from FILE, one vector a line in the list's
-                     own format, such as "1; 1.0; 72; 0.2" (at most 20
-                     characters); blank lines and lines starting with # are
-                     skipped. The number of lines, 3 to 20, is typed into
-                     "number of vectors", then each line retypes its list
-                     line. Not together with --nvect
-  --nvect TEXT       type TEXT into "number of vectors" and leave the field
-  --phase TEXT       type TEXT (at most 5 characters) into "grid phases" and
-                     leave the field
-  --random-phases    tick "random phases"
-  --line K=TEXT      pick line K of the vector list and retype it as TEXT (at
-                     most 20 characters); may be repeated, applied in order
-  --scale TEXT       type TEXT into "scalefactor:"
-  --bw               choose "black and white" instead of "color"
-  --no-center        untick "show center"
-  --mode tiles|grid  press "Plot Tiles" (the default) or "Plot Grid"
-  --size WxH         the paint box in pixels (default 1000x800, at most
-                     16384x16384; a PNG of the largest size takes 1 GiB of
-                     memory while it is drawn)
-  --print-lines      print the vector list as the window holds it after the
-                     options (the header, then one line a vector) to standard
-                     output, to start a lines file from; -o is then optional
-  -o FILE            the picture to write, FILE.svg or FILE.png; - writes the
-                     SVG to standard output
-  --help             show this help and stop
-  --version          show the version and stop
-
+)";
+    for (const Option& option : Options()) text += OptionHelp(option);
+    return text + R"(
 Exit status: 0 when drawn; 1 when a value of the star is out of range; 2 when a
 field is no number or the arithmetic fails; 64 for a command line that cannot
 be followed; 66 when the lines file cannot be read; 73 when the picture cannot

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "form/controls.h"
 #include "form/plot_state.h"
 #include "render/typed_text.h"
 
@@ -14,8 +15,7 @@ namespace rombalux {
 
 namespace {
 
-constexpr int kFewestVectors = 3;
-// Far more than 20 lines of 20 characters with their comments; a larger file is
+// Far more than kMaxVectors lines of kComboFieldChars characters with their comments; a larger file is
 // not a star, and reading it whole could exhaust the memory.
 constexpr std::size_t kMaxFileBytes = 1 << 20;
 constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
@@ -53,7 +53,7 @@ std::vector<std::string> VectorLines(const std::string& path, std::string conten
         start = end + 1;
         if (line.ends_with('\r')) line.pop_back();
         if (IsSkipped(line)) continue;
-        if (CharacterCount(line) > kComboFieldChars)
+        if (CharacterCount(line) > std::size_t{kComboFieldChars})
             throw UsageError("--lines-file: " + path + " line " + std::to_string(number) + ": \"" + line +
                              "\" is longer than the field's " + std::to_string(kComboFieldChars) + " characters");
         lines.push_back(std::move(line));

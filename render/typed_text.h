@@ -1,14 +1,12 @@
 #pragma once
-// What the window's text fields let a user type.
+// Texts checked against what the window's fields let a user type (the limits
+// are kPhaseFieldChars and kComboFieldChars of form/controls.h).
 
 #include <algorithm>
 #include <cstddef>
 #include <string>
 
 namespace rombalux {
-
-inline constexpr std::size_t kPhaseFieldChars = 5;
-inline constexpr std::size_t kComboFieldChars = 20;
 
 // Characters as the user typed them: UTF-8 sequences count once.
 inline std::size_t CharacterCount(const std::string& text) {

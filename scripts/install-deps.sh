@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Rombalux needs to build, run and test, only those missing.
+# Installs the Debian packages Rombalux needs to build, run and test, only those
+# missing. Packages a single script needs besides go as arguments:
+#   bash scripts/install-deps.sh clang-14 libclang-rt-14-dev
 set -euo pipefail
 
 packages=(g++ make cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev locales fonts-dejavu-core xvfb xauth)
+          libbenchmark-dev locales fonts-dejavu-core xvfb xauth "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -9,8 +9,6 @@
 #include <QTest>
 
 #include "app/vector_combo.h"
-#include "form/plot_state.h"
-#include "numeric/random.h"
 
 namespace rombalux {
 
@@ -32,11 +30,6 @@ void BoxAnswerer::Answer() {
     if (whileOpen) whileOpen(*box);
     box->findChild<QPushButton*>()->click();
     answering_ = false;
-}
-
-ProgramStart::ProgramStart() {
-    plotState = PlotState{};
-    RandomState = 0;
 }
 
 FormTest::FormTest() {

@@ -1,6 +1,7 @@
 #pragma once
 // The real main window and About dialog on the offscreen platform, shown and
-// active, with every modal box answered as soon as it opens.
+// active from the program's start, with every modal box answered as soon as it
+// opens.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 
 #include "app/AboutC.h"
 #include "app/form1.h"
+#include "tests/support/program_start.h"
 
 // Readable texts in the tests' failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -40,11 +42,6 @@ private:
 
     QTimer timer_;
     bool answering_ = false;
-};
-
-// Zero-filled plot state and a fresh random generator, as at program start.
-struct ProgramStart {
-    ProgramStart();
 };
 
 class FormTest : public ::testing::Test {

@@ -11,30 +11,23 @@
 #include "app/vector_combo.h"
 #include "form/plot_state.h"
 #include "tests/app/form_fixture.h"
+#include "tests/support/field_cases.h"
+#include "tests/support/program_start.h"
 
 namespace rombalux {
 namespace {
 
 using VectorListWindowTest = FormTest;
 
-const std::vector<std::string> kDefaultFive = {
-    "#; Length; Angle; Phase", "1;  1.;   0; 0.1", "2;  1.;  72; 0.1",
-    "3;  1.; 144; 0.1",        "4;  1.; 216; 0.1", "5;  1.; 288; 0.1",
-};
-
 TEST_F(VectorListWindowTest, StartsWithTheDefaultStarAndAnIdleTextField) {
-    EXPECT_EQ(Items(), kDefaultFive);
+    EXPECT_EQ(Items(), kStartUpList);
     EXPECT_EQ(form.cmbVectors->currentText(), QStringLiteral("Edit Vectors"));
     EXPECT_EQ(form.SelectedIndex(), -1);
     EXPECT_EQ(plotState.EditIndex, 0);
 }
 
 TEST_F(VectorListWindowTest, LeavingTheNumberOfVectorsRebuildsWithTheNumberInRange) {
-    const struct {
-        const char* typed;
-        int used;
-    } cases[] = {{"2", 3}, {"0", 3}, {"abc", 3}, {"", 3}, {"25", 20}, {"7x", 7}, {" 8", 8}, {"20", 20}};
-    for (const auto& c : cases) {
+    for (const NvectCase& c : kNvectCases) {
         SCOPED_TRACE(c.typed);
         TypeOver(form.edtNvect, QString::fromLatin1(c.typed));
         Leave();
@@ -46,12 +39,7 @@ TEST_F(VectorListWindowTest, LeavingTheNumberOfVectorsRebuildsWithTheNumberInRan
 }
 
 TEST_F(VectorListWindowTest, LeavingThePhaseRebuildsWithThePhaseInRange) {
-    const struct {
-        const char* typed;
-        const char* shown;
-    } cases[] = {{"0", "0.001"}, {"-0.2", "0.001"}, {"0.000", "0.001"}, {"", "0.001"}, {"1", "0.999"},
-                 {"5", "0.999"}, {"0.5", "0.500"},  {".5", "0.500"},   {"0.1", "0.100"}};
-    for (const auto& c : cases) {
+    for (const PhaseCase& c : kPhaseCases) {
         SCOPED_TRACE(c.typed);
         TypeOver(form.edtPhase, QString::fromLatin1(c.typed));
         Leave();
@@ -111,7 +99,7 @@ TEST_F(VectorListWindowTest, EnterPlotsTilesWithTheListAsItStands) {
 
     EXPECT_TRUE(plotState.TileMode);
     EXPECT_EQ(static_cast<Extended>(plotState.VecLength[3]), 1.0L);
-    EXPECT_EQ(Items(), kDefaultFive);  // nothing inserted, nothing written back
+    EXPECT_EQ(Items(), kStartUpList);  // nothing inserted, nothing written back
     EXPECT_EQ(form.cmbVectors->currentText(), QStringLiteral("3; 2; 144; 0.1"));
     EXPECT_EQ(QApplication::focusWidget(), form.cmbVectors);
 
@@ -139,14 +127,14 @@ TEST_F(VectorListWindowTest, AnEditedHeaderIsRestored) {
     EXPECT_EQ(form.cmbVectors->currentText(), QStringLiteral("#; Length; Angle; Phase"));
     TypeOver(form.cmbVectors, QStringLiteral("1; 3; 0; 0.5"));
     Leave();
-    EXPECT_EQ(Items(), kDefaultFive);
+    EXPECT_EQ(Items(), kStartUpList);
     EXPECT_EQ(form.cmbVectors->currentText(), QStringLiteral("Edit Vectors"));
 }
 
 TEST_F(VectorListWindowTest, TextTypedWithoutAPickedLineIsDiscarded) {
     TypeOver(form.cmbVectors, QStringLiteral("1; 3; 0; 0.5"));
     Leave();
-    EXPECT_EQ(Items(), kDefaultFive);
+    EXPECT_EQ(Items(), kStartUpList);
     EXPECT_EQ(form.cmbVectors->currentText(), QStringLiteral("Edit Vectors"));
 }
 
@@ -160,7 +148,7 @@ TEST_F(VectorListWindowTest, ArrowKeysPickAnotherLineAndTheEditIsLost) {
     EXPECT_EQ(plotState.EditIndex, 3);
     EXPECT_EQ(form.cmbVectors->currentText(), QStringLiteral("3;  1.; 144; 0.1"));
     Leave();
-    EXPECT_EQ(Items(), kDefaultFive);
+    EXPECT_EQ(Items(), kStartUpList);
 }
 
 TEST_F(VectorListWindowTest, TheTextFieldTakesTwentyCharactersOfTyping) {

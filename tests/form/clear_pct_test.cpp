@@ -6,12 +6,13 @@
 #include "canvas/recording_canvas.h"
 #include "form/clear_pct.h"
 #include "form/plot_state.h"
+#include "tests/support/program_start.h"
 
 namespace rombalux {
 namespace {
 
 TEST(ClearPct, FillsThePaintBoxWhiteAfterAClearBrushAndCentresThePlot) {
-    plotState = PlotState{};
+    const ProgramStart start;
     PainterCanvas pct(557, 556);
     pct.SetBrushColor(clRed);
     pct.FillRect(0, 0, 557, 556);

@@ -11,21 +11,14 @@
 #include "form/vector_list.h"
 #include "numeric/random.h"
 #include "tests/numeric/fault_message.h"
+#include "tests/support/program_start.h"
 
 namespace rombalux {
 namespace {
 
-class ReadingTheStar : public ::testing::Test {
+class ReadingTheStar : public StartUpTest {
 protected:
-    void SetUp() override {
-        plotState = PlotState{};
-        RandomState = 0;
-        FormCreate(form);
-    }
-
     void SetLine(int i, const std::string& text) { form.items.at(static_cast<std::size_t>(i)) = text; }
-
-    ControlValues form;
 };
 
 TEST_F(ReadingTheStar, ScaleFactorIsKeptInRangeAndWrittenBack) {

@@ -7,17 +7,14 @@
 #include "form/plot_state.h"
 #include "form/vector_list.h"
 #include "tests/numeric/fault_message.h"
+#include "tests/support/field_cases.h"
+#include "tests/support/program_start.h"
 
 namespace rombalux {
 namespace {
 
-class VectorList : public ::testing::Test {
+class VectorList : public StartUpTest {
 protected:
-    void SetUp() override {
-        plotState = PlotState{};
-        FormCreate(form);
-    }
-
     // Field f (0 to 3: number, length, angle, phase) of line k.
     std::string Field(int k, int f) const {
         std::string line = form.items.at(static_cast<std::size_t>(k));
@@ -26,13 +23,6 @@ protected:
     }
     std::string AngleField(int k) const { return Field(k, 2); }
     std::string PhaseField(int k) const { return Field(k, 3); }
-
-    ControlValues form;
-};
-
-const std::vector<std::string> kStartUpList = {
-    "#; Length; Angle; Phase", "1;  1.;   0; 0.1", "2;  1.;  72; 0.1",
-    "3;  1.; 144; 0.1",        "4;  1.; 216; 0.1", "5;  1.; 288; 0.1",
 };
 
 TEST_F(VectorList, StartUp) {
@@ -49,11 +39,7 @@ TEST_F(VectorList, StartUp) {
 }
 
 TEST_F(VectorList, NumberOfVectorsIsKeptInRangeAndShown) {
-    struct Case {
-        std::string typed;
-        int used;
-    } cases[] = {{"2", 3}, {"0", 3}, {"abc", 3}, {"", 3}, {"-4", 3}, {"25", 20}, {"7x", 7}, {" 8", 8}, {"$10", 16}};
-    for (const auto& c : cases) {
+    for (const NvectCase& c : kNvectCases) {
         form.nvect = c.typed;
         edtNvectExit(form);
         EXPECT_EQ(plotState.Nvect, c.used) << '"' << c.typed << '"';
@@ -97,20 +83,11 @@ TEST_F(VectorList, TwentyVectorsWithTheLargestPhase) {
     form.nvect = "20";
     edtNvectExit(form);
     EXPECT_EQ(form.items.back(), "20;  1.; 342; 0.999");
-    EXPECT_LE(form.items.back().size(), 20u);  // within what the text field takes
+    EXPECT_LE(form.items.back().size(), std::size_t{kComboFieldChars});  // within what the text field takes
 }
 
 TEST_F(VectorList, PhaseIsKeptInRangeAndEveryLineTakesIt) {
-    struct Case {
-        std::string typed;
-        std::string shown;
-    } cases[] = {
-        {"0", "0.001"},   {"-0.2", "0.001"}, {"0.000", "0.001"}, {"", "0.001"},    {"0.001", "0.001"},
-        {"1", "0.999"},   {"5", "0.999"},    {"0.5", "0.500"},   {".5", "0.500"},  {"0.1", "0.100"},
-        {"0.25x", "0.999"},  // a failed scan keeps the digits read, 25
-        {"0.9995", "0.999"},
-    };
-    for (const auto& c : cases) {
+    for (const PhaseCase& c : kPhaseCases) {
         form.phase = c.typed;
         edtPhaseExit(form);
         EXPECT_EQ(form.phase, c.shown) << '"' << c.typed << '"';

@@ -11,23 +11,15 @@
 #include "form/plot_handlers.h"
 #include "form/plot_state.h"
 #include "form/vector_list.h"
-#include "numeric/random.h"
 #include "tests/numeric/fault_message.h"
+#include "tests/support/program_start.h"
 
 namespace rombalux {
 namespace {
 
 // The window just after start-up, edited as a user would.
-class GridPlot : public ::testing::Test {
+class GridPlot : public StartUpTest {
 protected:
-    ControlValues form;
-
-    void SetUp() override {
-        plotState = PlotState{};
-        RandomState = 0;
-        FormCreate(form);
-    }
-
     void TypeNvect(const std::string& text) {
         form.SetText(Edit::Nvect, text);
         edtNvectExit(form);

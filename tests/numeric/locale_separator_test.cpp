@@ -12,6 +12,7 @@
 #include "form/vector_list.h"
 #include "numeric/conversions.h"
 #include "numeric/locale_separator.h"
+#include "tests/support/program_start.h"
 
 namespace rombalux {
 namespace {
@@ -82,7 +83,7 @@ TEST_F(UnderCommaLocale, ReadsBothSymbolsAndWritesTheComma) {
 // The start-up texts hold points, the texts written back hold commas: the
 // default star plots, and every text written back reads as the same value.
 TEST_F(UnderCommaLocale, StarWithTextsOfBothSymbolsReads) {
-    plotState = PlotState{};
+    const ProgramStart start;
     ControlValues form;
     FormCreate(form);
     ReadStar(form);

@@ -8,28 +8,21 @@
 #include <vector>
 
 #include "tests/render/renderer_process.h"
+#include "tests/support/program_start.h"
 
 namespace rombalux {
 namespace {
 
-constexpr const char* kStartUpList =
-    "#; Length; Angle; Phase\n"
-    "1;  1.;   0; 0.1\n"
-    "2;  1.;  72; 0.1\n"
-    "3;  1.; 144; 0.1\n"
-    "4;  1.; 216; 0.1\n"
-    "5;  1.; 288; 0.1\n";
-
 TEST_F(Renderer, PrintLinesShowsTheListWithoutAPicture) {
     const Outcome run = Render({"--print-lines"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, kStartUpList);
+    EXPECT_EQ(run.out, StartUpListText());
     EXPECT_EQ(run.err, "");
     EXPECT_TRUE(Files().isEmpty());
 
     const Outcome withPicture = Render({"--print-lines", "--bw", "-o", "t.png"});
     EXPECT_EQ(withPicture.status, 0);
-    EXPECT_EQ(withPicture.out, kStartUpList);
+    EXPECT_EQ(withPicture.out, StartUpListText());
     EXPECT_EQ(Files(), QStringList{"t.png"});
 }
 

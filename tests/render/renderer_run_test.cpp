@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,8 @@
 #include "form/plot_state.h"
 #include "form/vector_list.h"
 #include "grid/grid_plot.h"
-#include "numeric/random.h"
 #include "tests/render/renderer_process.h"
+#include "tests/support/program_start.h"
 #include "tiling/tile_plot.h"
 
 namespace rombalux {
@@ -70,8 +71,7 @@ TEST_F(Renderer, PngHasThePixelsOfThePaintBox) {
         const std::string name = std::string(c.mode) + ".png";
         ASSERT_EQ(Render({"--mode", c.mode, "--bw", "--size", "300x200", "-o", name}).status, 0);
 
-        plotState = PlotState{};
-        RandomState = 0;
+        const ProgramStart start;
         ControlValues form;
         FormCreate(form);
         form.color = false;
@@ -216,6 +216,8 @@ TEST_F(Renderer, HelpAndVersion) {
     const Outcome help = Render({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.starts_with("Usage: rombalux-render [OPTION]... -o FILE\n"));
+    std::istringstream lines(help.out);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;  // a terminal's width
     const Outcome version = Render({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "rombalux-render 1.0.0\n");
