@@ -1,0 +1,29 @@
+# The Debian package: `cpack -G DEB` in the build directory makes
+# rombalux_<version>_amd64.deb of what `cmake --install` installs.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME rombalux)
+set(CPACK_PACKAGE_VENDOR "The Rombalux developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "draw quasiperiodic tilings of any rotational symmetry")
+# One line of the control file a line of text: CPack indents but does not wrap.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Rombalux draws quasiperiodic tilings, such as the Penrose and Ammann-Beenker"
+  "tilings, by the generalized dual (multigrid) method. Every vector of a star of"
+  "3 to 20 vectors, each with a length, an angle and a grid phase, defines a grid"
+  "of parallel lines; every crossing of two grid lines becomes a rhombus or"
+  "parallelogram tile. The tiling is drawn in black and white or coloured by tile"
+  "shape, or the grids themselves."
+  ""
+  "The package holds the window program rombalux, the command-line renderer"
+  "rombalux-render, which writes the same pictures as PNG or SVG, and example"
+  "stars.")
+# Debian asks for a name and an address; the project has no address of its own,
+# so whoever builds the package for others can put theirs.
+set(CPACK_PACKAGE_CONTACT "The Rombalux developers" CACHE STRING "Maintainer of the Debian package, as Name <address>")
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The dependencies come from the libraries the programs link, as dpkg-shlibdeps
+# finds them, never from a list kept by hand.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+include(CPack)

@@ -1,0 +1,34 @@
+# bash completion for rombalux-render
+
+_rombalux_render() {
+    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
+    # bash splits --mode=grid into the words --mode, = and grid.
+    if [[ $cur == = ]]; then
+        cur=
+    elif [[ $prev == = ]] && ((COMP_CWORD >= 2)); then
+        prev=${COMP_WORDS[COMP_CWORD - 2]}
+    fi
+    COMPREPLY=()
+    case $prev in
+        --mode)
+            mapfile -t COMPREPLY < <(compgen -W 'tiles grid' -- "$cur")
+            return ;;
+        --lines-file)
+            compopt -o filenames
+            mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+            return ;;
+        -o)
+            # The picture's format follows its extension, in either case.
+            compopt -o filenames
+            mapfile -t COMPREPLY < <(compgen -d -- "$cur"
+                                     compgen -f -X '!*.[sS][vV][gG]' -- "$cur"
+                                     compgen -f -X '!*.[pP][nN][gG]' -- "$cur")
+            return ;;
+        --nvect | --phase | --line | --scale | --size)
+            return ;;
+    esac
+    mapfile -t COMPREPLY < <(compgen -W '--lines-file --nvect --phase --random-phases --line --scale --bw
+                                          --no-center --mode --size --print-lines -o --help --version' -- "$cur")
+}
+
+complete -F _rombalux_render rombalux-render

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Makes the Debian package from a build directory, unpacks it into a scratch
+# root and runs the programs from there on the system's libraries alone.
+#   bash scripts/package-test.sh [BUILD-DIR]     (default build, built already)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+fail() {
+    echo "package test: $*" >&2
+    exit 1
+}
+
+if ! log=$(cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch" 2>&1); then
+    echo "$log"
+    fail "cpack failed"
+fi
+deb=$(echo "$scratch"/rombalux_*_amd64.deb)
+[[ -f $deb ]] || fail "cpack made no rombalux_*_amd64.deb"
+version=$(dpkg-deb -f "$deb" Version)
+
+# Without the libraries among its dependencies the package would install where
+# the programs cannot start.
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+    [[ $depends =~ (^|, )"$library"( |,|$) ]] || fail "Depends lacks $library: $depends"
+done
+
+root=$scratch/root
+dpkg -x "$deb" "$root"
+for file in bin/rombalux bin/rombalux-render \
+            share/applications/rombalux.desktop share/icons/hicolor/scalable/apps/rombalux.svg \
+            share/metainfo/rombalux.metainfo.xml share/man/man1/rombalux.1.gz share/man/man1/rombalux-render.1.gz \
+            share/bash-completion/completions/rombalux-render share/doc/rombalux/copyright \
+            share/rombalux/examples/penrose.star; do
+    [[ -f $root/usr/$file ]] || fail "/usr/$file is not in the package"
+done
+
+unset LD_LIBRARY_PATH
+if ldd "$root/usr/bin/rombalux" | grep 'not found'; then fail "rombalux needs libraries the system lacks"; fi
+[[ $("$root/usr/bin/rombalux-render" --version) == "rombalux-render $version" ]] ||
+    fail "the installed rombalux-render is not version $version"
+# The installed renderer draws what the one in the build directory draws.
+"$root/usr/bin/rombalux-render" --lines-file "$root/usr/share/rombalux/examples/penrose.star" -o "$scratch/installed.png"
+"$build/render/rombalux-render" --lines-file examples/penrose.star -o "$scratch/built.png"
+cmp -s "$scratch/installed.png" "$scratch/built.png" || fail "the installed rombalux-render draws another picture"
+
+echo "package test: $(basename "$deb") installs and draws"
