@@ -10,6 +10,8 @@
 #include "canvas/recording_canvas.h"
 #include "form/control_values.h"
 #include "form/plot_state.h"
+#include "form/read_star.h"
+#include "form/vector_list.h"
 
 namespace rombalux {
 
@@ -25,11 +27,8 @@ struct StarVector {
     Extended phase;
 };
 
-// Degrees to radians as the program converts them: times pi, then times 1/180.
-inline Real6 Radians(Extended degrees) {
-    constexpr Extended kPi = 3.14159265358979323846264338327950288L;
-    return Real6(degrees) * kPi * (1.0L / 180.0L);
-}
+// Degrees to radians as the program converts them.
+inline Real6 Radians(Extended degrees) { return DegToRad(degrees); }
 
 inline void SetStar(const std::vector<StarVector>& star) {
     plotState.Nvect = static_cast<std::int32_t>(star.size());
@@ -49,7 +48,7 @@ inline std::vector<StarVector> DefaultFive() {
 inline void SetListLines(ControlValues& form, const std::vector<std::string>& lines) {
     form.nvect = std::to_string(lines.size());
     plotState.Nvect = static_cast<std::int32_t>(lines.size());
-    form.items = {"#; Length; Angle; Phase"};
+    form.items = {kVectorListHeader};
     form.items.insert(form.items.end(), lines.begin(), lines.end());
 }
 
