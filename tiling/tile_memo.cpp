@@ -44,8 +44,18 @@ double StripError(double radius, double length, double phase) {
 // Whether a strip number lies outside -128..127, the numbers a key's byte holds.
 std::uint32_t OutsideByte(std::int32_t index) { return (static_cast<std::uint32_t>(index) + 128u) >> 8; }
 
+// Compared as three words: a call of memcmp costs more than the comparison.
 bool SameKey(const std::array<std::uint8_t, kMaxVectors>& a, const std::array<std::uint8_t, kMaxVectors>& b) {
-    return std::memcmp(a.data(), b.data(), a.size()) == 0;
+    static_assert(kMaxVectors == 20);
+    std::uint64_t a0, a1, b0, b1;
+    std::uint32_t a2, b2;
+    std::memcpy(&a0, a.data(), 8);
+    std::memcpy(&a1, a.data() + 8, 8);
+    std::memcpy(&a2, a.data() + 16, 4);
+    std::memcpy(&b0, b.data(), 8);
+    std::memcpy(&b1, b.data() + 8, 8);
+    std::memcpy(&b2, b.data() + 16, 4);
+    return ((a0 ^ b0) | (a1 ^ b1) | (a2 ^ b2)) == 0;
 }
 
 // Stored reals are equal exactly when their bytes are: a Real6 has one zero and no NaN.

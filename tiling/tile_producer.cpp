@@ -58,6 +58,23 @@ bool InsideDisc(double X, double Y, Real6 radius) {
     });
 }
 
+// Whether the crossing lies so far beyond the disc that no rounding of its
+// coordinates could bring it inside: about half the line pairs of a plot cross
+// there, and are turned away before their coordinates are stored. The rough
+// point lies within a 2^-38th part of the sizes summed for it from the stored
+// one; the margin allows a 2^-30th part.
+[[gnu::always_inline]] inline bool FarOutside(const RealPoint& origin, const RealPoint& stepI, const RealPoint& stepJ,
+                                              std::int32_t ki, std::int32_t kj, Real6 radius) {
+    const double alongIX = ki * stepI.x.AsDouble(), alongJX = kj * stepJ.x.AsDouble();
+    const double alongIY = ki * stepI.y.AsDouble(), alongJY = kj * stepJ.y.AsDouble();
+    const double x = origin.x.AsDouble() + alongIX + alongJX;
+    const double y = origin.y.AsDouble() + alongIY + alongJY;
+    const double sizes = std::fabs(origin.x.AsDouble()) + std::fabs(alongIX) + std::fabs(alongJX) +
+                         std::fabs(origin.y.AsDouble()) + std::fabs(alongIY) + std::fabs(alongJY);
+    const double reach = std::fabs(radius.AsDouble()) + sizes * 0x1p-30;
+    return x * x + y * y > reach * reach;
+}
+
 // The strip of grid m that holds the point v - 1 line spacings across it, v as
 // stored: the largest integer not above v, except that a whole negative v gives
 // v - 1.
@@ -177,18 +194,19 @@ void RememberCorner(TileWork& work, const TilePlot& plot, int c, TileRecord& til
     memo.KeepCorner(c, {tile.sums[c], tile.corners[c]});
 }
 
+// The memo must follow the plot (TileMemo::Follow).
 bool ComputeTileWith(TileWork& work, const TilePlot& plot, int i, int j, std::int32_t ki, std::int32_t kj,
                      TileRecord& tile) {
     const PlotState& ps = plotState;
     const RealPoint& origin = ps.PairOrigin[i][j];
     const RealPoint& stepI = ps.PairStepI[i][j];
     const RealPoint& stepJ = ps.PairStepJ[i][j];
+    if (FarOutside(origin, stepI, stepJ, ki, kj, plot.TileRadius)) return false;
     const double X = CrossingCoordinate(origin.x, stepI.x, stepJ.x, ki, kj);
     const double Y = CrossingCoordinate(origin.y, stepI.y, stepJ.y, ki, kj);
     if (!InsideDisc(X, Y, plot.TileRadius)) return false;
 
     CornerRows& index = *work.index;
-    work.memo.Follow(plot);
     FindIndexVectors(work.memo, index, i, j, ki, kj, X, Y);
     if (ps.Nvect <= kFewGrids) {
         SumsOfAllCorners(work.memo, index, i, j, tile.sums);
@@ -288,6 +306,7 @@ template <typename RowStart, typename Take>
 void ComputeRows(TileWork& work, const TilePlot& plot, const TileRows& rows, std::int64_t begin, std::int64_t end,
                  RowStart rowStart, Take take) {
     TileRecord tile;
+    work.memo.Follow(plot);
     for (std::int64_t r = begin; r < end; ++r) {
         const TileRows::Row row = rows.At(r);
         rowStart(row);
@@ -479,7 +498,9 @@ void ProduceInParallel(const TilePlot& plot, const TileRows& rows, TileConsumer&
 }  // namespace
 
 bool ComputeTile(const TilePlot& plot, int i, int j, std::int32_t ki, std::int32_t kj, TileRecord& tile) {
-    return ComputeTileWith(InPlotState(), plot, i, j, ki, kj, tile);
+    TileWork& work = InPlotState();
+    work.memo.Follow(plot);
+    return ComputeTileWith(work, plot, i, j, ki, kj, tile);
 }
 
 void ProduceTiles(const TilePlot& plot, TileConsumer& consumer) {
