@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite twice:
 # a plain build, whose Debian package is then made and tried, and a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer; then the parallel tile tests
+# under ThreadSanitizer and each fuzzer briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -20,6 +21,12 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+# The tiles computed on several threads, under ThreadSanitizer: any report fails.
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROMBALUX_TSAN=ON -DROMBALUX_GUI=OFF >/dev/null
+cmake --build build-tsan --target parallel_tiles_tests -j"$jobs"
+TSAN_OPTIONS=halt_on_error=1:abort_on_error=1 \
+  ctest --test-dir build-tsan --output-on-failure -R '^ParallelTiles\.' -j"$jobs"
 
 # Each fuzzer for a short while, so that they keep building and keep passing.
 bash scripts/fuzz.sh "${ROMBALUX_FUZZ_SECONDS:-20}"
