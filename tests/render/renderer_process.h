@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rombalux {
@@ -39,11 +40,16 @@ protected:
 
     std::string PathOf(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
 
-    // Runs `program` with `args` in the temporary directory.
-    Outcome Run(const QString& program, const std::vector<std::string>& args) const {
+    // Runs `program` with `args` in the temporary directory, with `environment`
+    // added to the test's own.
+    Outcome Run(const QString& program, const std::vector<std::string>& args,
+                const std::vector<std::pair<QString, QString>>& environment = {}) const {
         QStringList arguments;
         for (const std::string& arg : args) arguments << QString::fromStdString(arg);
         QProcess process;
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        for (const auto& [name, value] : environment) variables.insert(name, value);
+        process.setProcessEnvironment(variables);
         process.setWorkingDirectory(dir.path());
         process.start(program, arguments);
         EXPECT_TRUE(process.waitForFinished(60000)) << "the renderer did not finish";
@@ -54,6 +60,11 @@ protected:
 
     // Runs the renderer with `args`, files named relative to the temporary directory.
     Outcome Render(const std::vector<std::string>& args) const { return Run(QStringLiteral(ROMBALUX_RENDER), args); }
+
+    // The same on `threads` threads.
+    Outcome RenderOnThreads(int threads, const std::vector<std::string>& args) const {
+        return Run(QStringLiteral(ROMBALUX_RENDER), args, {{"ROMBALUX_THREADS", QString::number(threads)}});
+    }
 
     std::string Read(const std::string& name) const { return ReadBytes(PathOf(name)); }
 

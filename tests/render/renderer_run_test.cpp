@@ -212,6 +212,30 @@ TEST_F(Renderer, PictureThatCannotBeWrittenIsReported) {
     }
 }
 
+// The heaviest plots run on several threads; the bytes are those of one thread.
+TEST_F(Renderer, PicturesOnSeveralThreadsAreThoseOfOne) {
+    const std::vector<std::vector<std::string>> plots{
+        {"--nvect", "19", "--scale", "0.3"},
+        {"--nvect", "3", "--scale", "0.3", "--bw"},
+        {"--nvect", "14", "--scale", "0.4", "--random-phases"},
+    };
+    for (const auto& plot : plots) {
+        for (const std::string format : {"svg", "png"}) {
+            std::string first;
+            for (const int threads : {1, 2, 5}) {
+                std::vector<std::string> args = plot;
+                const std::string name = std::to_string(threads) + "." + format;
+                args.insert(args.end(), {"--size", "1920x1080", "-o", name});
+                ASSERT_EQ(RenderOnThreads(threads, args).status, 0) << name;
+                if (threads == 1)
+                    first = Read(name);
+                else
+                    EXPECT_TRUE(Read(name) == first) << plot[1] << " vectors, " << name;
+            }
+        }
+    }
+}
+
 TEST_F(Renderer, HelpAndVersion) {
     const Outcome help = Render({"--help"});
     EXPECT_EQ(help.status, 0);
