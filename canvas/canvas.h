@@ -19,6 +19,21 @@ struct Pixel {
     friend bool operator==(const Pixel&, const Pixel&) = default;
 };
 
+// A position between the pixels, in thousandths of a pixel: for pictures whose
+// corners are not rounded to the window's pixels. A thousandth keeps a poster
+// of the largest size exact to a ten-millionth of its side, and whole numbers
+// keep the positions the same on every backend and in every file.
+struct FinePoint {
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+    friend bool operator==(const FinePoint&, const FinePoint&) = default;
+};
+inline constexpr std::int64_t kFinePerPixel = 1000;
+
+// The pixel a fine point rounds to, halves to even.
+Pixel NearestPixel(FinePoint point);
+bool IsWholePixel(FinePoint point);
+
 struct CanvasState {
     int penWidth = 1;
     Color brushColor = clWhite;
@@ -61,12 +76,19 @@ public:
     void FillRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
         DrawFillRect({left, top}, {right, bottom});
     }
+    // A polygon through points between the pixels, outlined and filled.
+    void FinePolygon(const FinePoint* points, int count) { DrawFinePolygon(points, count); }
+    // Lines through the points in turn, with the pen; nothing is filled.
+    void Polyline(const FinePoint* points, int count) { DrawPolyline(points, count); }
 
 protected:
     virtual void DrawLine(Pixel from, Pixel to) = 0;
     virtual void DrawEllipse(Pixel corner1, Pixel corner2) = 0;
     virtual void DrawPolygon(const Pixel* points, int count) = 0;
     virtual void DrawFillRect(Pixel topLeft, Pixel bottomRight) = 0;
+    // A backend that draws only whole pixels draws these at the nearest ones.
+    virtual void DrawFinePolygon(const FinePoint* points, int count);
+    virtual void DrawPolyline(const FinePoint* points, int count);
 
     // A backend that is given a new paint box size (the window was resized).
     void Resize(int width, int height) {

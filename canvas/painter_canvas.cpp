@@ -5,27 +5,14 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "canvas/qt_pen.h"
 
 namespace rombalux {
 
 namespace {
 
-QColor ToQColor(Color color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
-
 // A pixel of the RGB32 image: opaque, then red, green and blue from the top byte down.
 QRgb ToPixel(Color color) { return qRgb(RedOf(color), GreenOf(color), BlueOf(color)); }
-
-// The pen as the original toolkit drew it: a thin pen leaves out the last pixel of
-// a line (Qt does so with a flat cap), a wide one has round ends and joins.
-QPen PenOf(const CanvasState& state) {
-    if (state.penWidth <= 1) return QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    return QPen(Qt::black, state.penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
-QBrush BrushOf(const CanvasState& state) {
-    if (state.brushStyle == BrushStyle::Clear) return Qt::NoBrush;
-    return ToQColor(state.brushColor);
-}
 
 // The pixels a rectangle of two opposite corners covers: from the smaller
 // coordinates up to, but not including, the larger ones. Kept wide, so that
@@ -87,6 +74,7 @@ const QImage& PainterCanvas::Image() const {
 QPainter& PainterCanvas::Painter() {
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(&image_);
+        antialiased_ = false;
         painterState_ = State();
         painter_->setPen(PenOf(painterState_));
         painter_->setBrush(BrushOf(painterState_));
@@ -97,6 +85,7 @@ QPainter& PainterCanvas::Painter() {
 void PainterCanvas::UsePenAndBrush() {
     QPainter& painter = Painter();
     const CanvasState& state = State();
+    Antialias(false);
     if (state.penWidth != painterState_.penWidth) painter.setPen(PenOf(state));
     if (state.brushStyle != painterState_.brushStyle || state.brushColor != painterState_.brushColor)
         painter.setBrush(BrushOf(state));
@@ -143,6 +132,42 @@ void PainterCanvas::DrawPolygon(const Pixel* points, int count) {
     UsePenAndBrush();
     if (convex) painter_->drawConvexPolygon(corners.constData(), count);
     else painter_->drawPolygon(corners.constData(), count, Qt::OddEvenFill);
+}
+
+QPainter& PainterCanvas::FinePainter(const FinePoint* points, int count) {
+    UsePenAndBrush();
+    bool whole = true;
+    for (int k = 0; k < count; ++k) whole = whole && IsWholePixel(points[k]);
+    Antialias(!whole);
+    return *painter_;
+}
+
+void PainterCanvas::Antialias(bool on) {
+    if (on == antialiased_) return;
+    painter_->setRenderHint(QPainter::Antialiasing, on);
+    antialiased_ = on;
+}
+
+namespace {
+
+QVarLengthArray<QPointF, 8> ToQPoints(const FinePoint* points, int count) {
+    QVarLengthArray<QPointF, 8> corners;
+    for (int k = 0; k < count; ++k) corners.append(ToQPointF(points[k]));
+    return corners;
+}
+
+}  // namespace
+
+void PainterCanvas::DrawFinePolygon(const FinePoint* points, int count) {
+    if (image_.isNull() || count <= 0) return;
+    const auto corners = ToQPoints(points, count);
+    FinePainter(points, count).drawPolygon(corners.constData(), count, Qt::OddEvenFill);
+}
+
+void PainterCanvas::DrawPolyline(const FinePoint* points, int count) {
+    if (image_.isNull() || count <= 1) return;
+    const auto corners = ToQPoints(points, count);
+    FinePainter(points, count).drawPolyline(corners.constData(), count);
 }
 
 void PainterCanvas::DrawFillRect(Pixel topLeft, Pixel bottomRight) {

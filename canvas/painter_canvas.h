@@ -1,6 +1,7 @@
 #pragma once
 // The canvas on a QImage, drawn with QPainter without antialiasing: the window's
-// paint box and the renderer's PNG pictures, pixel for pixel the same.
+// paint box and the renderer's PNG pictures, pixel for pixel the same. Only
+// shapes placed between the pixels are antialiased.
 
 #include <QImage>
 #include <QPainter>
@@ -26,6 +27,8 @@ protected:
     void DrawEllipse(Pixel corner1, Pixel corner2) override;
     void DrawPolygon(const Pixel* points, int count) override;
     void DrawFillRect(Pixel topLeft, Pixel bottomRight) override;
+    void DrawFinePolygon(const FinePoint* points, int count) override;
+    void DrawPolyline(const FinePoint* points, int count) override;
 
 private:
     // One painter stays open on the image from drawing to drawing: opening one
@@ -33,10 +36,15 @@ private:
     // only when they change.
     QPainter& Painter();
     void UsePenAndBrush();
+    // Shapes between the pixels are antialiased; whole-pixel ones are drawn
+    // as the window draws them.
+    QPainter& FinePainter(const FinePoint* points, int count);
+    void Antialias(bool on);
 
     QImage image_;
     mutable std::unique_ptr<QPainter> painter_;
     CanvasState painterState_;
+    bool antialiased_ = false;
     PolygonCache polygons_;
 };
 

@@ -29,6 +29,28 @@ std::string Halves(std::int64_t halves) {
     return (halves < 0 && halves / 2 == 0 ? "-" : "") + whole + ".5";
 }
 
+// Thousandths of a pixel as a decimal: no trailing zeros, no point when whole.
+std::string Fine(std::int64_t fine) {
+    const std::int64_t magnitude = fine < 0 ? -fine : fine;
+    std::string text = (fine < 0 ? "-" : "") + std::to_string(magnitude / kFinePerPixel);
+    std::int64_t rest = magnitude % kFinePerPixel;
+    if (rest == 0) return text;
+    char digits[8];
+    std::snprintf(digits, sizeof digits, ".%03lld", static_cast<long long>(rest));
+    std::string decimals = digits;
+    while (decimals.back() == '0') decimals.pop_back();
+    return text + decimals;
+}
+
+std::string FinePoints(const FinePoint* points, int count) {
+    std::string list;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) list += ' ';
+        list += Fine(points[i].x) + "," + Fine(points[i].y);
+    }
+    return list;
+}
+
 std::string Attribute(const char* name, const std::string& value) {
     return std::string(" ") + name + "=\"" + value + "\"";
 }
@@ -66,6 +88,16 @@ void SvgCanvas::DrawPolygon(const Pixel* points, int count) {
         list += std::to_string(points[i].x) + "," + std::to_string(points[i].y);
     }
     body_ += "<polygon" + Attribute("points", list) + Attribute("fill", Fill(State())) + " " + Stroke(State()) +
+             "/>\n";
+}
+
+void SvgCanvas::DrawFinePolygon(const FinePoint* points, int count) {
+    body_ += "<polygon" + Attribute("points", FinePoints(points, count)) + Attribute("fill", Fill(State())) + " " +
+             Stroke(State()) + "/>\n";
+}
+
+void SvgCanvas::DrawPolyline(const FinePoint* points, int count) {
+    body_ += "<polyline" + Attribute("points", FinePoints(points, count)) + " fill=\"none\" " + Stroke(State()) +
              "/>\n";
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A canvas that writes SVG: one element per drawing operation, in drawing order,
-// at the integer device pixels the canvas received.
+// at the integer device pixels the canvas received, or to a thousandth of a
+// pixel for the shapes placed between pixels.
 
 #include <string>
 
@@ -20,6 +21,8 @@ protected:
     void DrawEllipse(Pixel corner1, Pixel corner2) override;
     void DrawPolygon(const Pixel* points, int count) override;
     void DrawFillRect(Pixel topLeft, Pixel bottomRight) override;
+    void DrawFinePolygon(const FinePoint* points, int count) override;
+    void DrawPolyline(const FinePoint* points, int count) override;
 
 private:
     std::string body_;

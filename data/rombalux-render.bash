@@ -13,6 +13,12 @@ _rombalux_render() {
         --mode)
             mapfile -t COMPREPLY < <(compgen -W 'tiles grid' -- "$cur")
             return ;;
+        --geometry)
+            mapfile -t COMPREPLY < <(compgen -W 'pixel exact' -- "$cur")
+            return ;;
+        --style)
+            mapfile -t COMPREPLY < <(compgen -W 'fills lines' -- "$cur")
+            return ;;
         --lines-file)
             compopt -o filenames
             mapfile -t COMPREPLY < <(compgen -f -- "$cur")
@@ -22,13 +28,15 @@ _rombalux_render() {
             compopt -o filenames
             mapfile -t COMPREPLY < <(compgen -d -- "$cur"
                                      compgen -f -X '!*.[sS][vV][gG]' -- "$cur"
-                                     compgen -f -X '!*.[pP][nN][gG]' -- "$cur")
+                                     compgen -f -X '!*.[pP][nN][gG]' -- "$cur"
+                                     compgen -f -X '!*.[pP][dD][fF]' -- "$cur")
             return ;;
-        --nvect | --phase | --line | --scale | --size)
+        --nvect | --phase | --line | --scale | --size | --radius | --dpi)
             return ;;
     esac
     mapfile -t COMPREPLY < <(compgen -W '--lines-file --nvect --phase --random-phases --line --scale --bw
-                                          --no-center --mode --size --print-lines -o --help --version' -- "$cur")
+                                          --no-center --mode --size --radius --geometry --style --dpi --verbose
+                                          --print-lines -o --help --version' -- "$cur")
 }
 
 complete -F _rombalux_render rombalux-render

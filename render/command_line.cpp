@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "form/controls.h"
 #include "form/plot_state.h"
+#include "numeric/conversions.h"
 #include "render/typed_text.h"
 
 namespace rombalux {
@@ -45,6 +47,38 @@ void ParseSize(RenderOptions& options, const std::string& text) {
     }
     options.width = *width;
     options.height = *height;
+    options.sizeGiven = true;
+}
+
+void ParseRadius(RenderOptions& options, const std::string& text) {
+    const std::string allowed = "--radius: \"" + text + "\" is not a radius: give a number above 0";
+    try {
+        const Extended radius = ParseReal(text);
+        if (!(radius > 0.0L) || radius == std::numeric_limits<Extended>::infinity()) throw UsageError(allowed);
+        options.radius = radius;
+    } catch (const ConversionError&) {
+        throw UsageError(allowed);
+    }
+}
+
+void ParseDpi(RenderOptions& options, const std::string& text) {
+    const auto dpi = WholeNumber(text, kMaxDpi);
+    if (!dpi || *dpi < 1 || *dpi > kMaxDpi)
+        throw UsageError("--dpi: \"" + text + "\" is not a whole number of dots per inch from 1 to " +
+                         std::to_string(kMaxDpi));
+    options.dpi = *dpi;
+}
+
+void ParseGeometry(RenderOptions& options, const std::string& text) {
+    if (text == "pixel") options.geometry = Geometry::Pixel;
+    else if (text == "exact") options.geometry = Geometry::Exact;
+    else throw UsageError("--geometry: \"" + text + "\" is neither pixel nor exact");
+}
+
+void ParseStyle(RenderOptions& options, const std::string& text) {
+    if (text == "fills") options.style = PlotStyle::Fills;
+    else if (text == "lines") options.style = PlotStyle::Lines;
+    else throw UsageError("--style: \"" + text + "\" is neither fills nor lines");
 }
 
 void ParseLine(RenderOptions& options, const std::string& text) {
@@ -75,7 +109,8 @@ void ParseOutput(RenderOptions& options, const std::string& path) {
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (extension == ".svg") options.format = OutputFormat::Svg;
     else if (extension == ".png") options.format = OutputFormat::Png;
-    else throw UsageError("-o: \"" + path + "\" ends neither in .svg nor in .png, and is not - (standard output)");
+    else if (extension == ".pdf") options.format = OutputFormat::Pdf;
+    else throw UsageError("-o: \"" + path + "\" ends in none of .svg, .png and .pdf, and is not - (standard output)");
 }
 
 // One option: how it is written, what it does to the options read so far, and
@@ -98,6 +133,7 @@ const std::vector<Option>& Options() {
         const std::string fewest = std::to_string(kFewestVectors);
         const std::string most = std::to_string(kMaxVectors);
         const std::string size = std::to_string(RenderOptions{}.width) + "x" + std::to_string(RenderOptions{}.height);
+        const std::string tiles = std::to_string(static_cast<long>(kMaxPosterTiles / 1e6L)) + " million";
         const std::string largest = std::to_string(kMaxPaintBoxSide) + "x" + std::to_string(kMaxPaintBoxSide);
         return std::vector<Option>{
             {"--lines-file", "FILE", false, [](RenderOptions& o, const std::string& v) { o.linesFile = v; },
@@ -129,16 +165,37 @@ const std::vector<Option>& Options() {
              "untick \"show center\""},
             {"--mode", "tiles|grid", false, ParseMode, "press \"Plot Tiles\" (the default) or \"Plot Grid\""},
             {"--size", "WxH", false, ParseSize,
-             "the paint box in pixels (default " + size + ", at most\n" +
-             largest + "; a PNG of the largest size takes 1 GiB of\n"
-             "memory while it is drawn)"},
+             "the paint box in pixels (at most " + largest + "; a PNG\n"
+             "of the largest size takes 1 GiB of memory while it is\n"
+             "drawn). Without it a tile plot is just large enough for its\n"
+             "patch, a grid plot " + size},
+            {"--radius", "R", false, ParseRadius,
+             "with --mode tiles: the radius of the disc of crossings in\n"
+             "the plane of the grids, instead of the one the scale factor\n"
+             "gives; the tiles keep their size. At most about " + tiles + "\n"
+             "tiles, as estimated before any is drawn"},
+            {"--geometry", "KIND", false, ParseGeometry,
+             "pixel: tile corners on whole pixels as in the window (the\n"
+             "default); exact: where they lie, to a thousandth of a\n"
+             "pixel, so that SVG and PDF round to the pixel picture; PNG\n"
+             "antialiased"},
+            {"--style", "KIND", false, ParseStyle,
+             "fills: filled tiles (the default); lines: line art for\n"
+             "plotters and cutters, every edge once, joined into long\n"
+             "polylines, no fills and no centre mark"},
+            {"--dpi", "N", false, ParseDpi,
+             "picture pixels per inch of a PDF page and of the PNG's\n"
+             "resolution field (default " + std::to_string(kDefaultDpi) + ", at most " + std::to_string(kMaxDpi) + ")"},
+            {"--verbose", nullptr, false, [](RenderOptions& o, const std::string&) { o.verbose = true; },
+             "report the size of a tile picture, and the polylines and\n"
+             "edges of line art, on standard error"},
             {"--print-lines", nullptr, false, [](RenderOptions& o, const std::string&) { o.printLines = true; },
              "print the vector list as the window holds it after the\n"
              "options (the header, then one line a vector) to standard\n"
              "output, to start a lines file from; -o is then optional"},
             {"-o", "FILE", false, ParseOutput,
-             "the picture to write, FILE.svg or FILE.png; - writes the\n"
-             "SVG to standard output"},
+             "the picture to write, FILE.svg, FILE.png or FILE.pdf; -\n"
+             "writes the SVG to standard output"},
             {"--help", nullptr, false, nullptr, "show this help and stop", Request::Help},
             {"--version", nullptr, false, nullptr, "show the version and stop", Request::Version},
         };
@@ -173,6 +230,8 @@ void CheckTogether(const RenderOptions& options) {
         throw UsageError("--lines-file and --nvect both set the number of vectors: give one of them");
     if (options.output.empty() && !options.printLines)
         throw UsageError("no picture to write: give -o FILE.svg, -o FILE.png or -o - (SVG to standard output)");
+    if (options.radius && options.mode == PlotMode::Grid)
+        throw UsageError("--radius is the disc of a tile plot: not with --mode grid");
     if (options.printLines && options.output == kStandardOutput)
         throw UsageError("--print-lines and -o - cannot both write to standard output");
 }
@@ -210,9 +269,9 @@ std::string HelpText() {
        rombalux-render [OPTION]... --print-lines [-o FILE]
 
 Draws a Rombalux tiling (or the grids of its star) without the window and writes
-the picture as SVG or PNG, by the extension of FILE. The options do what a user
-would do in the window after it has started, in this order whatever order they
-are given in: number of vectors (or the lines file's count), phase, random
+the picture as SVG, PNG or PDF, by the extension of FILE. The options do what a
+user would do in the window after it has started, in this order whatever order
+they are given in: number of vectors (or the lines file's count), phase, random
 phases, the lines file's lines, vector lines, scale factor, black and white,
 centre mark; then one press of the plot button. The same options always give
 the same picture, to the byte, random phases included.

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "numeric/real6.h"
+#include "tiling/corner_point.h"
+
 namespace rombalux {
 
 // A command line that cannot be followed; what() names the fault.
@@ -19,7 +22,14 @@ inline constexpr int kMaxPaintBoxSide = 16384;
 inline constexpr const char* kStandardOutput = "-";
 
 enum class PlotMode { Tiles, Grid };
-enum class OutputFormat { Svg, Png };
+enum class OutputFormat { Svg, Png, Pdf };
+enum class PlotStyle { Fills, Lines };
+
+// The most tiles a --radius may ask for, as estimated before any is computed:
+// a poster of this many tiles takes about 20 s and 2 GB.
+inline constexpr Extended kMaxPosterTiles = 20'000'000.0L;
+inline constexpr int kDefaultDpi = 96;
+inline constexpr int kMaxDpi = 100'000;
 
 // A vector-list line replaced as a user would: picked, retyped, left.
 struct LineEdit {
@@ -39,6 +49,12 @@ struct RenderOptions {
     PlotMode mode = PlotMode::Tiles;
     int width = 1000;
     int height = 800;
+    bool sizeGiven = false;  // otherwise a tile plot takes its patch's own size
+    std::optional<Extended> radius;
+    Geometry geometry = Geometry::Pixel;
+    PlotStyle style = PlotStyle::Fills;
+    std::optional<int> dpi;
+    bool verbose = false;
     bool printLines = false;
     std::string output;  // empty: no picture
     OutputFormat format = OutputFormat::Svg;

@@ -1,14 +1,19 @@
 // rombalux-render: the plots of the window without the window, written as SVG or PNG.
 
+#include <cmath>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "canvas/output_file.h"
 #include "canvas/painter_canvas.h"
+#include "canvas/pdf_canvas.h"
 #include "canvas/svg_canvas.h"
 #include "render/command_line.h"
 #include "render/lines_file.h"
+#include "render/poster.h"
 #include "render/session.h"
 
 namespace {
@@ -25,31 +30,72 @@ int CannotWrite(const std::string& output, const std::string& why) {
     return kCannotWrite;
 }
 
+// The PNG's resolution field says how large a pixel is printed; without --dpi
+// it stays as Qt writes it.
+QImage WithDpi(QImage image, std::optional<int> dpi) {
+    if (!dpi) return image;
+    const int perMetre = static_cast<int>(std::lround(*dpi / 0.0254));
+    image.setDotsPerMeterX(perMetre);
+    image.setDotsPerMeterY(perMetre);
+    return image;
+}
+
 // A large PNG may not fit in memory; its canvas then has no image to draw on.
 bool HasPicture(const SvgCanvas&) { return true; }
 bool HasPicture(const PainterCanvas& pct) { return !pct.Image().isNull(); }
+bool HasPicture(const PdfCanvas&) { return true; }
+
+template <typename PaintBox>
+PaintBox MakePaintBox(PictureSize size, const RenderOptions& options) {
+    if constexpr (std::is_same_v<PaintBox, PdfCanvas>) return PaintBox(size.width, size.height, options.dpi.value_or(kDefaultDpi));
+    else return PaintBox(size.width, size.height);
+}
 
 // The plot on a paint box of type PaintBox; `write` writes what it received.
-template <typename PaintBox, typename Write>
-int DrawOn(const RenderOptions& options, ControlValues& form, Write write) {
-    PaintBox pct(options.width, options.height);
+template <typename PaintBox, typename Plot, typename Write>
+int DrawOn(const RenderOptions& options, PictureSize size, Plot plot, Write write) {
+    PaintBox pct = MakePaintBox<PaintBox>(size, options);
     if (!HasPicture(pct))
-        return CannotWrite(options.output, "not enough memory for a picture of " + std::to_string(options.width) +
-                                               "x" + std::to_string(options.height) + " pixels");
-    const int status = PressPlot(options.mode, form, pct, std::cerr);
+        return CannotWrite(options.output, "not enough memory for a picture of " + std::to_string(size.width) +
+                                               "x" + std::to_string(size.height) + " pixels");
+    const int status = plot(pct);
     if (status != kDrawn) return status;
     if (const auto failure = write(pct)) return CannotWrite(options.output, *failure);
     return kDrawn;
 }
 
-int Draw(const RenderOptions& options, ControlValues& form) {
+template <typename Plot>
+int DrawPicture(const RenderOptions& options, PictureSize size, Plot plot) {
     if (options.format == OutputFormat::Png)
-        return DrawOn<PainterCanvas>(
-            options, form, [&](const PainterCanvas& pct) { return WritePngFile(options.output, pct.Image()); });
-    return DrawOn<SvgCanvas>(options, form, [&](const SvgCanvas& pct) {
+        return DrawOn<PainterCanvas>(options, size, plot, [&](const PainterCanvas& pct) {
+            return WritePngFile(options.output, WithDpi(pct.Image(), options.dpi));
+        });
+    if (options.format == OutputFormat::Pdf)
+        return DrawOn<PdfCanvas>(options, size, plot, [&](PdfCanvas& pct) {
+            const QByteArray& pdf = pct.Document();
+            return WriteTextFile(options.output, std::string(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+        });
+    return DrawOn<SvgCanvas>(options, size, plot, [&](const SvgCanvas& pct) {
         return options.output == kStandardOutput ? WriteStandardOutput(pct.Document())
                                                  : WriteTextFile(options.output, pct.Document());
     });
+}
+
+int Draw(const RenderOptions& options, ControlValues& form) {
+    if (options.mode == PlotMode::Grid)
+        return DrawPicture(options, {options.width, options.height},
+                           [&](Canvas& pct) { return PressPlot(options.mode, form, pct, std::cerr); });
+    PosterPlan plan;
+    if (const int status = PlanPoster(options, form, plan, std::cerr); status != kDrawn) return status;
+    const std::string size = std::to_string(plan.size.width) + "x" + std::to_string(plan.size.height);
+    if (options.format == OutputFormat::Png &&
+        (plan.size.width > kMaxPaintBoxSide || plan.size.height > kMaxPaintBoxSide))
+        throw UsageError("the patch needs a picture of " + size + " pixels, more than the largest PNG, " +
+                         std::to_string(kMaxPaintBoxSide) + "x" + std::to_string(kMaxPaintBoxSide) +
+                         ": give --size, or a smaller --radius or --scale");
+    if (options.verbose) std::cerr << "rombalux-render: a picture of " << size << " pixels\n";
+    return DrawPicture(options, plan.size,
+                       [&](Canvas& pct) { return DrawPoster(options, form, plan, pct, std::cerr); });
 }
 
 int Render(const RenderOptions& options) {

@@ -19,16 +19,28 @@ constexpr Extended kTileScaleFactor = 1.8L;
 // in colour mode and with the brush as it is otherwise.
 class TileDrawing : public TileConsumer {
 public:
-    TileDrawing(Canvas& pct, bool color) : pct_(pct), color_(color) {}
+    TileDrawing(Canvas& pct, bool color, const TilePlot& plot, Geometry geometry)
+        : pct_(pct), color_(color), plot_(plot), geometry_(geometry) {}
 
     void BeginPair(int i, int j) override {
         if (color_) SetPairBrush(pct_, i, j);
     }
-    void Tile(const TileRecord& tile) override { DrawTilePolygon(pct_, tile); }
+    void Tile(const TileRecord& tile) override {
+        if (geometry_ == Geometry::Pixel) {
+            DrawTilePolygon(pct_, tile);
+            return;
+        }
+        FinePoint polygon[5];
+        for (int c = 0; c < 4; ++c) polygon[c] = CornerPoint(plot_, tile.sums[c], tile.corners[c], geometry_);
+        polygon[4] = polygon[0];
+        pct_.FinePolygon(polygon, 5);
+    }
 
 private:
     Canvas& pct_;
     const bool color_;
+    const TilePlot& plot_;
+    const Geometry geometry_;
 };
 
 void DrawCenterMarker(Canvas& pct) {
@@ -39,24 +51,38 @@ void DrawCenterMarker(Canvas& pct) {
 
 }  // namespace
 
-void PlotTiling(Controls& form, Canvas& pct) {
-    PlotState& ps = plotState;
+bool ReadTilingStar(Controls& form) {
     ReadStar(form);
-    if (ps.StarInvalid) {
+    if (plotState.StarInvalid) {
         form.ShowMessage(kTileSillyMessage);
-        return;
+        return false;
     }
     if (form.IsChecked(Check::Color)) BuildAngleClasses();
+    return true;
+}
+
+Real6 WindowTileRadius() {
+    const PlotState& ps = plotState;
+    return Divide(ps.BaseUnit, ps.ScaleFactor) * Divide(5.0L, ps.Nvect);
+}
+
+Real6 WindowTileScale() {
+    const PlotState& ps = plotState;
+    return (ps.ScaleFactor * ps.BaseUnit) * kTileScaleFactor;
+}
+
+void PlotTiling(Controls& form, Canvas& pct) {
+    if (!ReadTilingStar(form)) return;
     TilePlot plot;
-    plot.TileRadius = Divide(ps.BaseUnit, ps.ScaleFactor) * Divide(5.0L, ps.Nvect);
+    plot.TileRadius = WindowTileRadius();
     ClearPct(pct);
-    plot.TileScale = (ps.ScaleFactor * ps.BaseUnit) * kTileScaleFactor;
+    plot.TileScale = WindowTileScale();
     BuildPairTables();
     DrawTiles(form, pct, plot);
 }
 
-void DrawTiles(Controls& form, Canvas& pct, const TilePlot& plot) {
-    TileDrawing drawing(pct, form.IsChecked(Check::Color));
+void DrawTiles(Controls& form, Canvas& pct, const TilePlot& plot, Geometry geometry) {
+    TileDrawing drawing(pct, form.IsChecked(Check::Color), plot, geometry);
     ProduceTiles(plot, drawing);
     if (form.IsChecked(Check::Center)) DrawCenterMarker(pct);
 }

@@ -3,6 +3,7 @@
 
 #include "canvas/canvas.h"
 #include "form/controls.h"
+#include "tiling/corner_point.h"
 #include "tiling/tile_record.h"
 
 namespace rombalux {
@@ -11,7 +12,16 @@ inline constexpr const char* kTileSillyMessage =
     "You entered a SILLY value for one or more of the star vectors\n"
     "Please reset to defaults";
 
+// Reads the star as a press of "Plot Tiles" does: false, with the message
+// shown, when it is silly. In colour mode the angle classes are built.
+bool ReadTilingStar(Controls& form);
+// The disc of crossings and the pixels per unit of the tile plane that the
+// scale factor and the star read last give the window.
+Real6 WindowTileRadius();
+Real6 WindowTileScale();
+
 void PlotTiling(Controls& form, Canvas& pct);
-void DrawTiles(Controls& form, Canvas& pct, const TilePlot& plot);
+// The tiles of `plot` and the centre marker, on the canvas as ClearPct left it.
+void DrawTiles(Controls& form, Canvas& pct, const TilePlot& plot, Geometry geometry = Geometry::Pixel);
 
 }  // namespace rombalux

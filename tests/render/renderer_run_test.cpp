@@ -38,7 +38,7 @@ TEST_F(Renderer, GridOfTheStartUpStarAsSvg) {
 }
 
 TEST_F(Renderer, TilesOfTheStartUpStarEndWithTheCentreMarker) {
-    const Outcome run = Render({"-o", "tiles.svg"});
+    const Outcome run = Render({"--size", "1000x800", "-o", "tiles.svg"});
     EXPECT_EQ(run.status, 0);
     const std::string svg = Read("tiles.svg");
     EXPECT_GT(Occurrences(svg, "<polygon "), 1000u);

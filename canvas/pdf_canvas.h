@@ -1,0 +1,40 @@
+#pragma once
+// A canvas that writes a one-page vector PDF through Qt's PDF writer: a page
+// the size of the paint box at `dpi` picture pixels per inch, so that a poster
+// prints at the size it was drawn for.
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QPainter>
+#include <QPdfWriter>
+#include <memory>
+
+#include "canvas/canvas.h"
+
+namespace rombalux {
+
+class PdfCanvas : public Canvas {
+public:
+    PdfCanvas(int width, int height, int dpi);
+
+    // The whole document; nothing can be drawn after.
+    const QByteArray& Document();
+
+protected:
+    void DrawLine(Pixel from, Pixel to) override;
+    void DrawEllipse(Pixel corner1, Pixel corner2) override;
+    void DrawPolygon(const Pixel* points, int count) override;
+    void DrawFillRect(Pixel topLeft, Pixel bottomRight) override;
+    void DrawFinePolygon(const FinePoint* points, int count) override;
+    void DrawPolyline(const FinePoint* points, int count) override;
+
+private:
+    QPainter& Painter();
+
+    QByteArray bytes_;
+    QBuffer buffer_;
+    std::unique_ptr<QPdfWriter> writer_;
+    std::unique_ptr<QPainter> painter_;
+};
+
+}  // namespace rombalux

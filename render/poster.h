@@ -1,0 +1,32 @@
+#pragma once
+// A tile plot of the extent, geometry and style the command line asks for:
+// the window's own plot when it asks for nothing more.
+
+#include <ostream>
+
+#include "canvas/canvas.h"
+#include "form/control_values.h"
+#include "render/command_line.h"
+#include "tiling/patch_extent.h"
+
+namespace rombalux {
+
+// Free pixels around a patch that sets the picture's size.
+inline constexpr int kPatchMargin = 8;
+
+struct PosterPlan {
+    TilePlot plot;
+    PictureSize size;
+};
+
+// Reads the star as the plot button does and settles the plot and the
+// picture's size: kDrawn, or kStarInvalid or kPlotFault with the report the
+// window would show written to `err`. Throws UsageError, before any tile is
+// computed, for a radius beyond the limit.
+int PlanPoster(const RenderOptions& options, ControlValues& form, PosterPlan& plan, std::ostream& err);
+
+// The planned plot on `pct`, a canvas of the planned size.
+int DrawPoster(const RenderOptions& options, ControlValues& form, const PosterPlan& plan, Canvas& pct,
+               std::ostream& err);
+
+}  // namespace rombalux

@@ -1,0 +1,133 @@
+#include "tiling/line_art.h"
+
+#include <algorithm>
+#include <array>
+
+#include "form/plot_state.h"
+
+namespace rombalux {
+
+namespace {
+
+std::size_t HashOf(const std::int32_t* index, std::size_t count) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (std::size_t m = 0; m < count; ++m) {
+        hash ^= static_cast<std::uint32_t>(index[m]);
+        hash *= 1099511628211ull;
+    }
+    return static_cast<std::size_t>(hash ^ (hash >> 29));
+}
+
+}  // namespace
+
+LineArt::LineArt(int nvect) : nvect_(static_cast<std::size_t>(nvect)), slots_(1024, -1) {}
+
+void LineArt::Grow() {
+    std::vector<int> slots(slots_.size() * 2, -1);
+    const std::size_t mask = slots.size() - 1;
+    for (int vertex = 0; vertex < static_cast<int>(VertexCount()); ++vertex) {
+        std::size_t slot = HashOf(IndexOf(vertex), nvect_) & mask;
+        while (slots[slot] >= 0) slot = (slot + 1) & mask;
+        slots[slot] = vertex;
+    }
+    slots_ = std::move(slots);
+}
+
+int LineArt::VertexOf(const std::int32_t* index, const CornerSums& sums, Pixel pixel) {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = HashOf(index, nvect_) & mask;
+    for (; slots_[slot] >= 0; slot = (slot + 1) & mask) {
+        const std::int32_t* known = IndexOf(slots_[slot]);
+        if (std::equal(index, index + nvect_, known)) return slots_[slot];
+    }
+    const int vertex = static_cast<int>(VertexCount());
+    slots_[slot] = vertex;
+    indices_.insert(indices_.end(), index, index + nvect_);
+    sums_.push_back(sums);
+    pixels_.push_back(pixel);
+    upEdges_.push_back(0);
+    // Kept at most half full, so that a search meets an empty slot soon.
+    if (2 * VertexCount() > slots_.size()) Grow();
+    return vertex;
+}
+
+void LineArt::AddEdge(int lower, int upper, int grid) {
+    std::uint32_t& up = upEdges_[static_cast<std::size_t>(lower)];
+    const std::uint32_t bit = std::uint32_t{1} << grid;
+    if (up & bit) return;
+    up |= bit;
+    edges_.emplace_back(lower, upper);
+}
+
+void LineArt::Tile(const TileRecord& tile) {
+    // Corner 1 is one higher in grid j, corner 3 in grid i, corner 2 in both.
+    std::array<PerVector<std::int32_t>, 4> index{tile.index, tile.index, tile.index, tile.index};
+    ++index[1][tile.j];
+    ++index[2][tile.i];
+    ++index[2][tile.j];
+    ++index[3][tile.i];
+    std::array<int, 4> v;
+    for (int c = 0; c < 4; ++c) v[c] = VertexOf(&index[c][1], tile.sums[c], tile.corners[c]);
+    AddEdge(v[0], v[1], tile.j);
+    AddEdge(v[3], v[2], tile.j);
+    AddEdge(v[0], v[3], tile.i);
+    AddEdge(v[1], v[2], tile.i);
+}
+
+std::vector<std::vector<int>> LineArt::Paths() const {
+    const std::size_t vertices = VertexCount();
+    // Each vertex's edges, in one array.
+    std::vector<std::size_t> first(vertices + 1, 0);
+    for (const auto& [a, b] : edges_) {
+        ++first[static_cast<std::size_t>(a) + 1];
+        ++first[static_cast<std::size_t>(b) + 1];
+    }
+    for (std::size_t v = 0; v < vertices; ++v) first[v + 1] += first[v];
+    std::vector<int> around(first.back());
+    std::vector<std::size_t> next(first.begin(), first.end() - 1);
+    for (int e = 0; e < static_cast<int>(edges_.size()); ++e) {
+        around[next[static_cast<std::size_t>(edges_[static_cast<std::size_t>(e)].first)]++] = e;
+        around[next[static_cast<std::size_t>(edges_[static_cast<std::size_t>(e)].second)]++] = e;
+    }
+    std::vector<int> left(vertices);
+    for (std::size_t v = 0; v < vertices; ++v) left[v] = static_cast<int>(first[v + 1] - first[v]);
+    std::vector<bool> drawn(edges_.size(), false);
+    next.assign(first.begin(), first.end() - 1);
+
+    // Follows edges not yet drawn until the path meets a vertex with none left.
+    const auto walk = [&](int start) {
+        std::vector<int> path{start};
+        for (int v = start;;) {
+            const auto at = static_cast<std::size_t>(v);
+            while (next[at] < first[at + 1] && drawn[static_cast<std::size_t>(around[next[at]])]) ++next[at];
+            if (next[at] == first[at + 1]) return path;
+            const auto e = static_cast<std::size_t>(around[next[at]]);
+            drawn[e] = true;
+            const auto [a, b] = edges_[e];
+            --left[static_cast<std::size_t>(a)];
+            --left[static_cast<std::size_t>(b)];
+            v = a == v ? b : a;
+            path.push_back(v);
+        }
+    };
+    // A path from an odd vertex ends at another: no other vertex changes parity.
+    std::vector<std::vector<int>> paths;
+    for (int v = 0; v < static_cast<int>(vertices); ++v)
+        if (left[static_cast<std::size_t>(v)] % 2 == 1) paths.push_back(walk(v));
+    for (int v = 0; v < static_cast<int>(vertices); ++v)
+        while (left[static_cast<std::size_t>(v)] > 0) paths.push_back(walk(v));
+    return paths;
+}
+
+std::size_t DrawLineArt(Canvas& pct, const LineArt& art, const TilePlot& plot, Geometry geometry) {
+    std::vector<FinePoint> points;
+    const std::vector<std::vector<int>> paths = art.Paths();
+    for (const std::vector<int>& path : paths) {
+        points.clear();
+        for (const int v : path) points.push_back(CornerPoint(plot, art.SumsOf(v), art.PixelOf(v), geometry));
+        pct.Polyline(points.data(), static_cast<int>(points.size()));
+    }
+    return paths.size();
+}
+
+}  // namespace rombalux

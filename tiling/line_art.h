@@ -1,0 +1,60 @@
+#pragma once
+// The tiling as line art: every edge once, joined into polylines, for pen
+// plotters and laser cutters, which would otherwise go over every shared edge
+// twice and lift the pen at every tile.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "canvas/canvas.h"
+#include "tiling/corner_point.h"
+#include "tiling/tile_record.h"
+
+namespace rombalux {
+
+// Takes the tiles of a plot and keeps the graph of their edges. A vertex is
+// known by its index vector, an edge by the vertex with the lower index
+// vector and the grid along which the other one lies one higher: so an edge
+// that two tiles share is the same edge to both, found without comparing any
+// coordinates.
+class LineArt : public TileConsumer {
+public:
+    // The index vectors have `nvect` entries (grids 1 to nvect).
+    explicit LineArt(int nvect);
+
+    void BeginPair(int, int) override {}
+    void Tile(const TileRecord& tile) override;
+
+    std::size_t VertexCount() const { return sums_.size(); }
+    std::size_t EdgeCount() const { return edges_.size(); }
+    // Entries 1 to nvect of the vertex's index vector.
+    const std::int32_t* IndexOf(int vertex) const { return &indices_[static_cast<std::size_t>(vertex) * nvect_]; }
+    const CornerSums& SumsOf(int vertex) const { return sums_[static_cast<std::size_t>(vertex)]; }
+    Pixel PixelOf(int vertex) const { return pixels_[static_cast<std::size_t>(vertex)]; }
+
+    // Every edge exactly once, as paths of vertices: consecutive vertices of a
+    // path share an edge. Paths start at vertices with an odd number of edges
+    // not yet drawn while there are any, so there are about as few as an
+    // odd vertex needs: half their number, plus one per closed path left.
+    std::vector<std::vector<int>> Paths() const;
+
+private:
+    int VertexOf(const std::int32_t* index, const CornerSums& sums, Pixel pixel);
+    void AddEdge(int lower, int upper, int grid);
+    void Grow();
+
+    const std::size_t nvect_;
+    std::vector<std::int32_t> indices_;  // nvect_ entries a vertex
+    std::vector<CornerSums> sums_;
+    std::vector<Pixel> pixels_;
+    std::vector<std::uint32_t> upEdges_;  // a bit per grid: the edge to the vertex one higher there
+    std::vector<std::pair<int, int>> edges_;
+    std::vector<int> slots_;  // open addressing over the index vectors; -1 empty
+};
+
+// The paths of `art` with the pen as it is, in `geometry`, one polyline each;
+// returns their number.
+std::size_t DrawLineArt(Canvas& pct, const LineArt& art, const TilePlot& plot, Geometry geometry);
+
+}  // namespace rombalux

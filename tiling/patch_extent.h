@@ -1,0 +1,30 @@
+#pragma once
+// How large a picture the patch of a plot needs.
+
+#include "tiling/tile_record.h"
+
+namespace rombalux {
+
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+
+// The smallest picture, in whole pixels of even width and height, that holds
+// every corner of every tile of `plot` with `margin` pixels to spare on every
+// side when the centre lies in its middle, as ClearPct puts it. The patch is
+// measured, not guessed, so this computes every tile once. Expects the pair
+// tables built for the star.
+PictureSize PatchPictureSize(const TilePlot& plot, int margin);
+
+// About how many tiles a disc of crossings of radius `radius` holds for the
+// star read last: every pair of grids crosses L_i·L_j·|sin(a_j - a_i)| times
+// per unit of area. Cheap, for refusing a plot before it starts.
+Extended EstimatedTileCount(Extended radius);
+
+// How many crossings the plot looks at, inside the disc or not: every pair of
+// grids, every line from -K to K of each, K the radius rounded. Grids almost
+// parallel cross rarely inside the disc but are all looked at.
+Extended ExaminedCrossings(Extended radius);
+
+}  // namespace rombalux
