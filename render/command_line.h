@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "render/data_options.h"
+
 namespace rombalux {
 
 // A command line that cannot be followed; what() names the fault.
@@ -42,6 +44,7 @@ struct RenderOptions {
     bool printLines = false;
     std::string output;  // empty: no picture
     OutputFormat format = OutputFormat::Svg;
+    DataOptions data;
 };
 
 enum class Request { Render, Help, Version };

@@ -9,7 +9,9 @@
 #include "canvas/svg_canvas.h"
 #include "render/command_line.h"
 #include "render/lines_file.h"
+#include "render/no_picture_canvas.h"
 #include "render/session.h"
+#include "render/tiling_output.h"
 
 namespace {
 
@@ -28,21 +30,27 @@ int CannotWrite(const std::string& output, const std::string& why) {
 // A large PNG may not fit in memory; its canvas then has no image to draw on.
 bool HasPicture(const SvgCanvas&) { return true; }
 bool HasPicture(const PainterCanvas& pct) { return !pct.Image().isNull(); }
+bool HasPicture(const NoPictureCanvas&) { return true; }
 
-// The plot on a paint box of type PaintBox; `write` writes what it received.
+// The plot on a paint box of type PaintBox; `write` writes what it received,
+// then the tiling's data is written.
 template <typename PaintBox, typename Write>
 int DrawOn(const RenderOptions& options, ControlValues& form, Write write) {
+    TilingOutput data(options.data);
     PaintBox pct(options.width, options.height);
     if (!HasPicture(pct))
         return CannotWrite(options.output, "not enough memory for a picture of " + std::to_string(options.width) +
                                                "x" + std::to_string(options.height) + " pixels");
-    const int status = PressPlot(options.mode, form, pct, std::cerr);
+    const int status = PressPlot(options.mode, form, pct, std::cerr, data.Tiles());
     if (status != kDrawn) return status;
     if (const auto failure = write(pct)) return CannotWrite(options.output, *failure);
+    if (const auto failure = data.Write()) return CannotWrite(failure->target, failure->why);
     return kDrawn;
 }
 
 int Draw(const RenderOptions& options, ControlValues& form) {
+    if (options.output.empty())
+        return DrawOn<NoPictureCanvas>(options, form, [](const NoPictureCanvas&) { return std::optional<std::string>(); });
     if (options.format == OutputFormat::Png)
         return DrawOn<PainterCanvas>(
             options, form, [&](const PainterCanvas& pct) { return WritePngFile(options.output, pct.Image()); });
@@ -59,7 +67,7 @@ int Render(const RenderOptions& options) {
         if (const auto failure = WriteStandardOutput(VectorListText(form)))
             return CannotWrite(kStandardOutput, *failure);
     }
-    if (options.output.empty()) return kDrawn;
+    if (options.output.empty() && !options.data.Wanted()) return kDrawn;
     return Draw(options, form);
 }
 

@@ -16,19 +16,25 @@ namespace {
 constexpr Extended kTileScaleFactor = 1.8L;
 
 // Draws each tile as it comes, each pair's tiles filled with its class colour
-// in colour mode and with the brush as it is otherwise.
+// in colour mode and with the brush as it is otherwise; `also` sees the same
+// pairs and tiles, so data taken from a plot is the picture's.
 class TileDrawing : public TileConsumer {
 public:
-    TileDrawing(Canvas& pct, bool color) : pct_(pct), color_(color) {}
+    TileDrawing(Canvas& pct, bool color, TileConsumer* also) : pct_(pct), color_(color), also_(also) {}
 
     void BeginPair(int i, int j) override {
         if (color_) SetPairBrush(pct_, i, j);
+        if (also_) also_->BeginPair(i, j);
     }
-    void Tile(const TileRecord& tile) override { DrawTilePolygon(pct_, tile); }
+    void Tile(const TileRecord& tile) override {
+        DrawTilePolygon(pct_, tile);
+        if (also_) also_->Tile(tile);
+    }
 
 private:
     Canvas& pct_;
     const bool color_;
+    TileConsumer* const also_;
 };
 
 void DrawCenterMarker(Canvas& pct) {
@@ -39,7 +45,7 @@ void DrawCenterMarker(Canvas& pct) {
 
 }  // namespace
 
-void PlotTiling(Controls& form, Canvas& pct) {
+void PlotTiling(Controls& form, Canvas& pct, TileConsumer* also) {
     PlotState& ps = plotState;
     ReadStar(form);
     if (ps.StarInvalid) {
@@ -52,11 +58,11 @@ void PlotTiling(Controls& form, Canvas& pct) {
     ClearPct(pct);
     plot.TileScale = (ps.ScaleFactor * ps.BaseUnit) * kTileScaleFactor;
     BuildPairTables();
-    DrawTiles(form, pct, plot);
+    DrawTiles(form, pct, plot, also);
 }
 
-void DrawTiles(Controls& form, Canvas& pct, const TilePlot& plot) {
-    TileDrawing drawing(pct, form.IsChecked(Check::Color));
+void DrawTiles(Controls& form, Canvas& pct, const TilePlot& plot, TileConsumer* also) {
+    TileDrawing drawing(pct, form.IsChecked(Check::Color), also);
     ProduceTiles(plot, drawing);
     if (form.IsChecked(Check::Center)) DrawCenterMarker(pct);
 }

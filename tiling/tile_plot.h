@@ -11,7 +11,8 @@ inline constexpr const char* kTileSillyMessage =
     "You entered a SILLY value for one or more of the star vectors\n"
     "Please reset to defaults";
 
-void PlotTiling(Controls& form, Canvas& pct);
-void DrawTiles(Controls& form, Canvas& pct, const TilePlot& plot);
+// `also`, when given, is handed every tile drawn, as it is drawn.
+void PlotTiling(Controls& form, Canvas& pct, TileConsumer* also = nullptr);
+void DrawTiles(Controls& form, Canvas& pct, const TilePlot& plot, TileConsumer* also = nullptr);
 
 }  // namespace rombalux
