@@ -45,6 +45,10 @@ void DrawCenterMarker(Canvas& pct) {
 
 }  // namespace
 
+Real6 TileRadiusOf(const PlotState& ps) { return Divide(ps.BaseUnit, ps.ScaleFactor) * Divide(5.0L, ps.Nvect); }
+
+Real6 TileScaleOf(const PlotState& ps) { return (ps.ScaleFactor * ps.BaseUnit) * kTileScaleFactor; }
+
 void PlotTiling(Controls& form, Canvas& pct, TileConsumer* also) {
     PlotState& ps = plotState;
     ReadStar(form);
@@ -54,9 +58,9 @@ void PlotTiling(Controls& form, Canvas& pct, TileConsumer* also) {
     }
     if (form.IsChecked(Check::Color)) BuildAngleClasses();
     TilePlot plot;
-    plot.TileRadius = Divide(ps.BaseUnit, ps.ScaleFactor) * Divide(5.0L, ps.Nvect);
+    plot.TileRadius = TileRadiusOf(ps);
     ClearPct(pct);
-    plot.TileScale = (ps.ScaleFactor * ps.BaseUnit) * kTileScaleFactor;
+    plot.TileScale = TileScaleOf(ps);
     BuildPairTables();
     DrawTiles(form, pct, plot, also);
 }

@@ -3,6 +3,7 @@
 
 #include "canvas/canvas.h"
 #include "form/controls.h"
+#include "form/plot_state.h"
 #include "tiling/tile_record.h"
 
 namespace rombalux {
@@ -12,6 +13,10 @@ inline constexpr const char* kTileSillyMessage =
     "Please reset to defaults";
 
 // `also`, when given, is handed every tile drawn, as it is drawn.
+// The disc and scale of a tile plot of the star in `ps`.
+Real6 TileRadiusOf(const PlotState& ps);
+Real6 TileScaleOf(const PlotState& ps);
+
 void PlotTiling(Controls& form, Canvas& pct, TileConsumer* also = nullptr);
 void DrawTiles(Controls& form, Canvas& pct, const TilePlot& plot, TileConsumer* also = nullptr);
 
