@@ -190,10 +190,12 @@ void TForm1::PlotOnPct(const std::function<bool(Canvas& pct)>& run) {
     const bool drawnWhole = run(pct);
     if (pct.PictureNumber() == before) return;
     inputs.tileMode = plotState.TileMode;
-    shownPlot_ = {pct.PictureNumber(), drawnWhole ? std::optional(std::move(inputs)) : std::nullopt};
+    shownPlot_ = {pct.PictureNumber(), drawnWhole ? std::optional(std::move(inputs)) : std::nullopt,
+                  drawnWhole && plotState.TileMode ? std::make_shared<const PlotState>(plotState) : nullptr};
 }
 
 void TForm1::OpenPictureMenu(QPoint at) {
+    PctMenu->shownTiles = shownPlot_.picture == Pct->canvas().PictureNumber() ? shownPlot_.tiles : nullptr;
     PctMenu->Open(Pct->mapToGlobal(at), Pct->canvas().Picture(), ReproducingCommand());
 }
 

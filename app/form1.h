@@ -12,6 +12,7 @@
 #include "app/event_dispatch.h"
 #include "app/renderer_command.h"
 #include "form/controls.h"
+#include "form/plot_state.h"
 
 class QAction;
 class QCheckBox;
@@ -109,6 +110,7 @@ private:
     struct ShownPlot {
         std::uint64_t picture = 0;  // the paint box canvas's PictureNumber
         std::optional<PlotInputs> inputs;
+        std::shared_ptr<const PlotState> tiles;  // what a tile plot drawn whole left
     };
     ShownPlot shownPlot_;
 };

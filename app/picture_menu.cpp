@@ -9,6 +9,8 @@
 #include "app/event_dispatch.h"
 #include "app/picture_file.h"
 #include "app/show_modal.h"
+#include "app/statistics_dialog.h"
+#include "tiling_data/drawn_plot_stats.h"
 
 namespace rombalux {
 
@@ -16,6 +18,7 @@ PictureMenu::PictureMenu(QWidget& paintBox, EventDispatch& dispatch)
     : QMenu(&paintBox),
       menuSavePicture(addAction(QStringLiteral("Save picture as\u2026"))),
       menuCopyCommand(addAction(QStringLiteral("Copy renderer command"))),
+      menuStatistics(addAction(QStringLiteral("Tiling statistics\u2026"))),
       chooseFile([this] { return ChooseInDialog(); }),
       dispatch_(dispatch) {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -23,12 +26,14 @@ PictureMenu::PictureMenu(QWidget& paintBox, EventDispatch& dispatch)
     lastFile_ = QDir(hasPictures ? pictures : QDir::homePath()).filePath(QStringLiteral("rombalux.png"));
     connect(menuSavePicture, &QAction::triggered, this, [this] { dispatch_.Run([this] { SavePictureAs(); }); });
     connect(menuCopyCommand, &QAction::triggered, this, [this] { dispatch_.Run([this] { CopyRendererCommand(); }); });
+    connect(menuStatistics, &QAction::triggered, this, [this] { dispatch_.Run([this] { ShowStatistics(); }); });
 }
 
 void PictureMenu::Open(QPoint at, ShownPicture picture, std::optional<std::string> command) {
     picture_ = std::move(picture);
     command_ = std::move(command);
     menuCopyCommand->setEnabled(command_.has_value());
+    menuStatistics->setEnabled(shownTiles != nullptr);
     popup(at);
 }
 
@@ -62,6 +67,12 @@ void PictureMenu::SavePictureAs() {
 
 void PictureMenu::CopyRendererCommand() {
     if (command_) QGuiApplication::clipboard()->setText(QString::fromLatin1(*command_));
+}
+
+void PictureMenu::ShowStatistics() {
+    if (!shownTiles) return;
+    StatisticsDialog dialog(parentWidget()->window(), QString::fromStdString(StatsText(StatsOfDrawnPlot(*shownTiles))));
+    ShowModal(dialog);
 }
 
 }  // namespace rombalux

@@ -7,10 +7,12 @@
 #include <QMenu>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/picture_canvas.h"
+#include "form/plot_state.h"
 
 class QAction;
 
@@ -30,6 +32,11 @@ public:
 
     QAction* menuSavePicture;
     QAction* menuCopyCommand;
+    QAction* menuStatistics;
+
+    // The plot state the tile plot shown left, for its statistics; none for
+    // a grid, or a picture no plot drew whole.
+    std::shared_ptr<const PlotState> shownTiles;
 
     // Asks the user for the file to save to: the file dialog, or nothing when
     // cancelled.
@@ -43,6 +50,7 @@ private:
     std::optional<ChosenFile> ChooseInDialog();
     void SavePictureAs();
     void CopyRendererCommand();
+    void ShowStatistics();
 
     EventDispatch& dispatch_;
     ShownPicture picture_;

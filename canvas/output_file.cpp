@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <streambuf>
 
 namespace rombalux {
 
@@ -18,7 +19,40 @@ std::optional<std::string> WriteWhole(const std::string& path, Write write) {
     return std::nullopt;
 }
 
+// Hands what a stream writes to the file in blocks; a failed write fails the stream.
+class FileBuffer : public std::streambuf {
+public:
+    explicit FileBuffer(QIODevice& file) : file_(file) { setp(block_, block_ + sizeof block_); }
+    ~FileBuffer() override { sync(); }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (sync() != 0) return traits_type::eof();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) sputc(traits_type::to_char_type(c));
+        return traits_type::not_eof(c);
+    }
+    int sync() override {
+        const qint64 size = pptr() - pbase();
+        if (size && file_.write(pbase(), size) != size) return -1;
+        setp(block_, block_ + sizeof block_);
+        return 0;
+    }
+
+private:
+    QIODevice& file_;
+    char block_[1 << 16];
+};
+
 }  // namespace
+
+std::optional<std::string> WriteStreamedFile(const std::string& path, const std::function<void(std::ostream&)>& write) {
+    return WriteWhole(path, [&](QSaveFile& file) {
+        FileBuffer buffer(file);
+        std::ostream out(&buffer);
+        write(out);
+        return out.flush().good();
+    });
+}
 
 std::optional<std::string> WriteTextFile(const std::string& path, const std::string& text) {
     return WriteWhole(path, [&](QSaveFile& file) {

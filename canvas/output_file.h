@@ -4,7 +4,9 @@
 // text is complete.
 
 #include <QImage>
+#include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace rombalux {
@@ -15,5 +17,7 @@ std::optional<std::string> WriteTextFile(const std::string& path, const std::str
 // gives the same bytes.
 std::optional<std::string> WritePngFile(const std::string& path, const QImage& image);
 std::optional<std::string> WriteStandardOutput(const std::string& text);
+// A file too large to be held as one text, written as `write` goes.
+std::optional<std::string> WriteStreamedFile(const std::string& path, const std::function<void(std::ostream&)>& write);
 
 }  // namespace rombalux

@@ -31,12 +31,24 @@ _rombalux_render() {
                                      compgen -f -X '!*.[pP][nN][gG]' -- "$cur"
                                      compgen -f -X '!*.[pP][dD][fF]' -- "$cur")
             return ;;
+        --data)
+            compopt -o filenames
+            mapfile -t COMPREPLY < <(compgen -d -- "$cur"
+                                     compgen -f -X '!*.json' -- "$cur"
+                                     compgen -f -X '!*.csv' -- "$cur")
+            return ;;
+        --stats)
+            # Its value follows an equals sign only; after a space comes the next option.
+            if [[ ${COMP_WORDS[COMP_CWORD]} == = || ${COMP_WORDS[COMP_CWORD - 1]} == = ]]; then
+                mapfile -t COMPREPLY < <(compgen -W 'json' -- "$cur")
+                return
+            fi ;;
         --nvect | --phase | --line | --scale | --size | --radius | --dpi)
             return ;;
     esac
     mapfile -t COMPREPLY < <(compgen -W '--lines-file --nvect --phase --random-phases --line --scale --bw
                                           --no-center --mode --size --radius --geometry --style --dpi --verbose
-                                          --print-lines -o --help --version' -- "$cur")
+                                          --print-lines -o --data --stats --help --version' -- "$cur")
 }
 
 complete -F _rombalux_render rombalux-render

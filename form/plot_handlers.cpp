@@ -12,8 +12,10 @@ void btnPlotGClick(Controls& form, Canvas& pct) {
     plotState.TileMode = false;
 }
 
-void btnPlotTClick(Controls& form, Canvas& pct) {
-    PlotTiling(form, pct);
+void btnPlotTClick(Controls& form, Canvas& pct) { btnPlotTClick(form, pct, nullptr); }
+
+void btnPlotTClick(Controls& form, Canvas& pct, TileConsumer* also) {
+    PlotTiling(form, pct, also);
     plotState.TileMode = true;
 }
 

@@ -123,6 +123,7 @@ struct Option {
     void (*apply)(RenderOptions&, const std::string&);
     std::string help;  // its lines as the help wraps them
     Request request = Request::Render;
+    bool valueOptional = false;  // its value comes only after "="
 };
 
 // Every option, in the order the help lists them.
@@ -196,6 +197,17 @@ const std::vector<Option>& Options() {
             {"-o", "FILE", false, ParseOutput,
              "the picture to write, FILE.svg, FILE.png or FILE.pdf; -\n"
              "writes the SVG to standard output"},
+            {"--data", "FILE", false, ParseDataFile,
+             "write the tiling drawn as data, FILE.json or FILE.csv; -\n"
+             "writes the JSON to standard output: the star, every\n"
+             "vertex with its index vector, every edge and tile. -o is\n"
+             "then optional"},
+            {"--stats", "json", false, ParseStats,
+             "print what the tiling drawn is made of to standard\n"
+             "output: tiles per shape against the star's theory,\n"
+             "vertices by degree, edges, connected pieces, Euler\n"
+             "characteristic; as JSON with =json. -o is then optional",
+             Request::Render, true},
             {"--help", nullptr, false, nullptr, "show this help and stop", Request::Help},
             {"--version", nullptr, false, nullptr, "show the version and stop", Request::Version},
         };
@@ -214,7 +226,8 @@ const Option* FindOption(const std::string& name) {
 constexpr std::size_t kHelpColumn = 21;
 
 std::string OptionHelp(const Option& option) {
-    std::string text = "  " + std::string(option.name) + (option.value ? std::string(" ") + option.value : "");
+    std::string text = "  " + std::string(option.name);
+    if (option.value) text += option.valueOptional ? "[=" + std::string(option.value) + "]" : " " + std::string(option.value);
     text.resize(std::max(text.size() + 2, kHelpColumn), ' ');
     const std::string newLine = "\n" + std::string(kHelpColumn, ' ');
     for (const char c : option.help) {
@@ -228,12 +241,13 @@ std::string OptionHelp(const Option& option) {
 void CheckTogether(const RenderOptions& options) {
     if (options.linesFile && options.nvect)
         throw UsageError("--lines-file and --nvect both set the number of vectors: give one of them");
-    if (options.output.empty() && !options.printLines)
+    if (options.output.empty() && !options.printLines && !options.data.Wanted())
         throw UsageError("no picture to write: give -o FILE.svg, -o FILE.png or -o - (SVG to standard output)");
     if (options.radius && options.mode == PlotMode::Grid)
         throw UsageError("--radius is the disc of a tile plot: not with --mode grid");
     if (options.printLines && options.output == kStandardOutput)
         throw UsageError("--print-lines and -o - cannot both write to standard output");
+    CheckDataTogether(options);
 }
 
 }  // namespace
@@ -254,7 +268,7 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
         if (option->request != Request::Render) return {option->request, {}};
         if (!option->repeatable && !given.insert(name).second) throw UsageError(name + " is given twice");
         if (!option->value && value) throw UsageError(name + " takes no value");
-        if (option->value && !value) {
+        if (option->value && !value && !option->valueOptional) {
             if (i + 1 == args.size()) throw UsageError(name + " needs a value");
             value = args[++i];
         }
@@ -267,6 +281,7 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
 std::string HelpText() {
     std::string text = R"(Usage: rombalux-render [OPTION]... -o FILE
        rombalux-render [OPTION]... --print-lines [-o FILE]
+       rombalux-render [OPTION]... --data FILE|--stats[=json] [-o FILE]
 
 Draws a Rombalux tiling (or the grids of its star) without the window and writes
 the picture as SVG, PNG or PDF, by the extension of FILE. The options do what a
@@ -281,9 +296,9 @@ the same picture, to the byte, random phases included.
     return text + R"(
 Exit status: 0 when drawn; 1 when a value of the star is out of range; 2 when a
 field is no number or the arithmetic fails; 64 for a command line that cannot
-be followed; 66 when the lines file cannot be read; 73 when the picture cannot
-be written. The message the window would show goes to standard error, and no
-picture is written unless it is drawn.
+be followed; 66 when the lines file cannot be read; 73 when the picture or the
+data cannot be written. The message the window would show goes to standard
+error, and no picture or data is written unless it is drawn.
 )";
 }
 

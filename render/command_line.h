@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "numeric/real6.h"
+#include "render/data_options.h"
 #include "tiling/corner_point.h"
 
 namespace rombalux {
@@ -58,6 +59,7 @@ struct RenderOptions {
     bool printLines = false;
     std::string output;  // empty: no picture
     OutputFormat format = OutputFormat::Svg;
+    DataOptions data;
 };
 
 enum class Request { Render, Help, Version };

@@ -13,8 +13,10 @@
 #include "canvas/svg_canvas.h"
 #include "render/command_line.h"
 #include "render/lines_file.h"
+#include "render/no_picture_canvas.h"
 #include "render/poster.h"
 #include "render/session.h"
+#include "render/tiling_output.h"
 
 namespace {
 
@@ -44,6 +46,7 @@ QImage WithDpi(QImage image, std::optional<int> dpi) {
 bool HasPicture(const SvgCanvas&) { return true; }
 bool HasPicture(const PainterCanvas& pct) { return !pct.Image().isNull(); }
 bool HasPicture(const PdfCanvas&) { return true; }
+bool HasPicture(const NoPictureCanvas&) { return true; }
 
 template <typename PaintBox>
 PaintBox MakePaintBox(PictureSize size, const RenderOptions& options) {
@@ -51,21 +54,27 @@ PaintBox MakePaintBox(PictureSize size, const RenderOptions& options) {
     else return PaintBox(size.width, size.height);
 }
 
-// The plot on a paint box of type PaintBox; `write` writes what it received.
+// The plot on a paint box of type PaintBox, handing the tiles to the tiling's
+// data as they are drawn; `write` writes what the box received, then the data
+// is written.
 template <typename PaintBox, typename Plot, typename Write>
 int DrawOn(const RenderOptions& options, PictureSize size, Plot plot, Write write) {
+    TilingOutput data(options.data);
     PaintBox pct = MakePaintBox<PaintBox>(size, options);
     if (!HasPicture(pct))
         return CannotWrite(options.output, "not enough memory for a picture of " + std::to_string(size.width) +
                                                "x" + std::to_string(size.height) + " pixels");
-    const int status = plot(pct);
+    const int status = plot(pct, data.Tiles());
     if (status != kDrawn) return status;
     if (const auto failure = write(pct)) return CannotWrite(options.output, *failure);
+    if (const auto failure = data.Write()) return CannotWrite(failure->target, failure->why);
     return kDrawn;
 }
 
 template <typename Plot>
 int DrawPicture(const RenderOptions& options, PictureSize size, Plot plot) {
+    if (options.output.empty())
+        return DrawOn<NoPictureCanvas>(options, size, plot, [](const NoPictureCanvas&) { return std::optional<std::string>(); });
     if (options.format == OutputFormat::Png)
         return DrawOn<PainterCanvas>(options, size, plot, [&](const PainterCanvas& pct) {
             return WritePngFile(options.output, WithDpi(pct.Image(), options.dpi));
@@ -83,8 +92,9 @@ int DrawPicture(const RenderOptions& options, PictureSize size, Plot plot) {
 
 int Draw(const RenderOptions& options, ControlValues& form) {
     if (options.mode == PlotMode::Grid)
-        return DrawPicture(options, {options.width, options.height},
-                           [&](Canvas& pct) { return PressPlot(options.mode, form, pct, std::cerr); });
+        return DrawPicture(options, {options.width, options.height}, [&](Canvas& pct, TileConsumer* tiles) {
+            return PressPlot(options.mode, form, pct, std::cerr, tiles);
+        });
     PosterPlan plan;
     if (const int status = PlanPoster(options, form, plan, std::cerr); status != kDrawn) return status;
     const std::string size = std::to_string(plan.size.width) + "x" + std::to_string(plan.size.height);
@@ -94,8 +104,9 @@ int Draw(const RenderOptions& options, ControlValues& form) {
                          std::to_string(kMaxPaintBoxSide) + "x" + std::to_string(kMaxPaintBoxSide) +
                          ": give --size, or a smaller --radius or --scale");
     if (options.verbose) std::cerr << "rombalux-render: a picture of " << size << " pixels\n";
-    return DrawPicture(options, plan.size,
-                       [&](Canvas& pct) { return DrawPoster(options, form, plan, pct, std::cerr); });
+    return DrawPicture(options, plan.size, [&](Canvas& pct, TileConsumer* tiles) {
+        return DrawPoster(options, form, plan, pct, std::cerr, tiles);
+    });
 }
 
 int Render(const RenderOptions& options) {
@@ -105,7 +116,7 @@ int Render(const RenderOptions& options) {
         if (const auto failure = WriteStandardOutput(VectorListText(form)))
             return CannotWrite(kStandardOutput, *failure);
     }
-    if (options.output.empty()) return kDrawn;
+    if (options.output.empty() && !options.data.Wanted()) return kDrawn;
     return Draw(options, form);
 }
 

@@ -61,8 +61,8 @@ int Reported(ControlValues& form, std::ostream& err, Plot plot) {
 int PlanPoster(const RenderOptions& options, ControlValues& form, PosterPlan& plan, std::ostream& err) {
     return Reported(form, err, [&] {
         if (!ReadTilingStar(form)) return false;
-        plan.plot.TileRadius = options.radius ? CheckedRadius(*options.radius) : WindowTileRadius();
-        plan.plot.TileScale = WindowTileScale();
+        plan.plot.TileRadius = options.radius ? CheckedRadius(*options.radius) : TileRadiusOf(plotState);
+        plan.plot.TileScale = TileScaleOf(plotState);
         BuildPairTables();
         plan.size = options.sizeGiven ? PictureSize{options.width, options.height}
                                       : PatchPictureSize(plan.plot, kPatchMargin);
@@ -70,15 +70,42 @@ int PlanPoster(const RenderOptions& options, ControlValues& form, PosterPlan& pl
     });
 }
 
+namespace {
+
+// Line art and the tiling's data from one run of the tiles.
+class BothConsumers : public TileConsumer {
+public:
+    BothConsumers(TileConsumer& first, TileConsumer& second) : first_(first), second_(second) {}
+    void BeginPair(int i, int j) override {
+        first_.BeginPair(i, j);
+        second_.BeginPair(i, j);
+    }
+    void Tile(const TileRecord& tile) override {
+        first_.Tile(tile);
+        second_.Tile(tile);
+    }
+
+private:
+    TileConsumer& first_;
+    TileConsumer& second_;
+};
+
+}  // namespace
+
 int DrawPoster(const RenderOptions& options, ControlValues& form, const PosterPlan& plan, Canvas& pct,
-               std::ostream& err) {
+               std::ostream& err, TileConsumer* also) {
     return Reported(form, err, [&] {
         ClearPct(pct);
         if (options.style == PlotStyle::Fills) {
-            DrawTiles(form, pct, plan.plot, options.geometry);
+            DrawTiles(form, pct, plan.plot, options.geometry, also);
         } else {
             LineArt art(plotState.Nvect);
-            ProduceTiles(plan.plot, art);
+            if (also == nullptr) {
+                ProduceTiles(plan.plot, art);
+            } else {
+                BothConsumers both(art, *also);
+                ProduceTiles(plan.plot, both);
+            }
             const auto paths = DrawLineArt(pct, art, plan.plot, options.geometry);
             if (options.verbose)
                 err << "rombalux-render: " << paths << " polylines, " << art.EdgeCount() << " edges\n";

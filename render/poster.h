@@ -26,7 +26,8 @@ struct PosterPlan {
 int PlanPoster(const RenderOptions& options, ControlValues& form, PosterPlan& plan, std::ostream& err);
 
 // The planned plot on `pct`, a canvas of the planned size.
+// `also`, when given, is handed every pair and tile drawn.
 int DrawPoster(const RenderOptions& options, ControlValues& form, const PosterPlan& plan, Canvas& pct,
-               std::ostream& err);
+               std::ostream& err, TileConsumer* also = nullptr);
 
 }  // namespace rombalux

@@ -56,11 +56,11 @@ void EditControls(const RenderOptions& options, ControlValues& form, std::ostrea
     if (options.noCenter) form.center = false;
 }
 
-int PressPlot(PlotMode mode, ControlValues& form, Canvas& pct, std::ostream& err) {
+int PressPlot(PlotMode mode, ControlValues& form, Canvas& pct, std::ostream& err, TileConsumer* tiles) {
     const std::size_t messagesBefore = form.messages.size();
     try {
         if (mode == PlotMode::Grid) btnPlotGClick(form, pct);
-        else btnPlotTClick(form, pct);
+        else btnPlotTClick(form, pct, tiles);
     } catch (const Fault& fault) {
         err << ErrorBoxText(fault) << '\n';
         return kPlotFault;

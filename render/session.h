@@ -8,6 +8,7 @@
 #include "canvas/canvas.h"
 #include "form/control_values.h"
 #include "render/command_line.h"
+#include "tiling/tile_record.h"
 
 namespace rombalux {
 
@@ -22,8 +23,9 @@ inline constexpr int kPlotFault = 2;
 void EditControls(const RenderOptions& options, ControlValues& form, std::ostream& err);
 
 // One press of the plot button of `mode`: kDrawn, or kStarInvalid or kPlotFault
-// with the report the window would show written to `err`.
-int PressPlot(PlotMode mode, ControlValues& form, Canvas& pct, std::ostream& err);
+// with the report the window would show written to `err`. A tile plot hands
+// every tile drawn to `tiles` too.
+int PressPlot(PlotMode mode, ControlValues& form, Canvas& pct, std::ostream& err, TileConsumer* tiles = nullptr);
 
 // The vector list as the combo holds it, one item a line.
 std::string VectorListText(const Controls& form);

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(g++ make cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev locales fonts-dejavu-core xvfb xauth
+          libbenchmark-dev nlohmann-json3-dev locales fonts-dejavu-core xvfb xauth
           scdoc groff-base appstream desktop-file-utils dpkg-dev file "$@")
 missing=()
 for p in "${packages[@]}"; do

@@ -12,11 +12,12 @@ declare -A allowed=(
   [form]="form numeric canvas grid tiling"
   [grid]="grid form numeric canvas"
   [tiling]="tiling form numeric canvas"
-  [render]="render form grid tiling numeric canvas"
-  [app]="app form grid tiling numeric canvas"
+  [tiling_data]="tiling_data tiling form numeric canvas"
+  [render]="render form grid tiling tiling_data numeric canvas"
+  [app]="app form grid tiling tiling_data numeric canvas"
 )
 # folders that may not include Qt at all
-no_qt="numeric form grid tiling"
+no_qt="numeric form grid tiling tiling_data"
 
 status=0
 for folder in "${!allowed[@]}"; do

@@ -16,24 +16,27 @@ namespace {
 constexpr Extended kTileScaleFactor = 1.8L;
 
 // Draws each tile as it comes, each pair's tiles filled with its class colour
-// in colour mode and with the brush as it is otherwise.
+// in colour mode and with the brush as it is otherwise; `also` sees the same
+// pairs and tiles, so data taken from a plot is the picture's.
 class TileDrawing : public TileConsumer {
 public:
-    TileDrawing(Canvas& pct, bool color, const TilePlot& plot, Geometry geometry)
-        : pct_(pct), color_(color), plot_(plot), geometry_(geometry) {}
+    TileDrawing(Canvas& pct, bool color, const TilePlot& plot, Geometry geometry, TileConsumer* also)
+        : pct_(pct), color_(color), plot_(plot), geometry_(geometry), also_(also) {}
 
     void BeginPair(int i, int j) override {
         if (color_) SetPairBrush(pct_, i, j);
+        if (also_) also_->BeginPair(i, j);
     }
     void Tile(const TileRecord& tile) override {
         if (geometry_ == Geometry::Pixel) {
             DrawTilePolygon(pct_, tile);
-            return;
+        } else {
+            FinePoint polygon[5];
+            for (int c = 0; c < 4; ++c) polygon[c] = CornerPoint(plot_, tile.sums[c], tile.corners[c], geometry_);
+            polygon[4] = polygon[0];
+            pct_.FinePolygon(polygon, 5);
         }
-        FinePoint polygon[5];
-        for (int c = 0; c < 4; ++c) polygon[c] = CornerPoint(plot_, tile.sums[c], tile.corners[c], geometry_);
-        polygon[4] = polygon[0];
-        pct_.FinePolygon(polygon, 5);
+        if (also_) also_->Tile(tile);
     }
 
 private:
@@ -41,6 +44,7 @@ private:
     const bool color_;
     const TilePlot& plot_;
     const Geometry geometry_;
+    TileConsumer* const also_;
 };
 
 void DrawCenterMarker(Canvas& pct) {
@@ -61,28 +65,22 @@ bool ReadTilingStar(Controls& form) {
     return true;
 }
 
-Real6 WindowTileRadius() {
-    const PlotState& ps = plotState;
-    return Divide(ps.BaseUnit, ps.ScaleFactor) * Divide(5.0L, ps.Nvect);
-}
+Real6 TileRadiusOf(const PlotState& ps) { return Divide(ps.BaseUnit, ps.ScaleFactor) * Divide(5.0L, ps.Nvect); }
 
-Real6 WindowTileScale() {
-    const PlotState& ps = plotState;
-    return (ps.ScaleFactor * ps.BaseUnit) * kTileScaleFactor;
-}
+Real6 TileScaleOf(const PlotState& ps) { return (ps.ScaleFactor * ps.BaseUnit) * kTileScaleFactor; }
 
-void PlotTiling(Controls& form, Canvas& pct) {
+void PlotTiling(Controls& form, Canvas& pct, TileConsumer* also) {
     if (!ReadTilingStar(form)) return;
     TilePlot plot;
-    plot.TileRadius = WindowTileRadius();
+    plot.TileRadius = TileRadiusOf(plotState);
     ClearPct(pct);
-    plot.TileScale = WindowTileScale();
+    plot.TileScale = TileScaleOf(plotState);
     BuildPairTables();
-    DrawTiles(form, pct, plot);
+    DrawTiles(form, pct, plot, Geometry::Pixel, also);
 }
 
-void DrawTiles(Controls& form, Canvas& pct, const TilePlot& plot, Geometry geometry) {
-    TileDrawing drawing(pct, form.IsChecked(Check::Color), plot, geometry);
+void DrawTiles(Controls& form, Canvas& pct, const TilePlot& plot, Geometry geometry, TileConsumer* also) {
+    TileDrawing drawing(pct, form.IsChecked(Check::Color), plot, geometry, also);
     ProduceTiles(plot, drawing);
     if (form.IsChecked(Check::Center)) DrawCenterMarker(pct);
 }

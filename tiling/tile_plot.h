@@ -3,6 +3,7 @@
 
 #include "canvas/canvas.h"
 #include "form/controls.h"
+#include "form/plot_state.h"
 #include "tiling/corner_point.h"
 #include "tiling/tile_record.h"
 
@@ -16,12 +17,14 @@ inline constexpr const char* kTileSillyMessage =
 // shown, when it is silly. In colour mode the angle classes are built.
 bool ReadTilingStar(Controls& form);
 // The disc of crossings and the pixels per unit of the tile plane that the
-// scale factor and the star read last give the window.
-Real6 WindowTileRadius();
-Real6 WindowTileScale();
+// window's plot gives the star and scale factor of `ps`.
+Real6 TileRadiusOf(const PlotState& ps);
+Real6 TileScaleOf(const PlotState& ps);
 
-void PlotTiling(Controls& form, Canvas& pct);
+// `also`, when given, is handed every pair and tile drawn, as it is drawn.
+void PlotTiling(Controls& form, Canvas& pct, TileConsumer* also = nullptr);
 // The tiles of `plot` and the centre marker, on the canvas as ClearPct left it.
-void DrawTiles(Controls& form, Canvas& pct, const TilePlot& plot, Geometry geometry = Geometry::Pixel);
+void DrawTiles(Controls& form, Canvas& pct, const TilePlot& plot, Geometry geometry = Geometry::Pixel,
+               TileConsumer* also = nullptr);
 
 }  // namespace rombalux

@@ -77,11 +77,13 @@ protected:
 TEST_F(PictureMenuTest, TheRightButtonOnThePaintBoxOpensTheMenu) {
     OpenMenu();
     const QList<QAction*> items = form.PctMenu->actions();
-    ASSERT_EQ(items.size(), 2);
+    ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items[0]->text(), QStringLiteral("Save picture as\u2026"));
     EXPECT_EQ(items[1]->text(), QStringLiteral("Copy renderer command"));
+    EXPECT_EQ(items[2]->text(), QStringLiteral("Tiling statistics\u2026"));
     EXPECT_TRUE(items[0]->isEnabled());
     EXPECT_TRUE(items[1]->isEnabled());
+    EXPECT_TRUE(items[2]->isEnabled());
     QTest::keyClick(form.PctMenu, Qt::Key_Escape);
     EXPECT_FALSE(form.PctMenu->isVisible());
     EXPECT_TRUE(boxes.seen.empty());

@@ -58,8 +58,13 @@ check tiles --mode = t
 check '' --mode = x
 check $'notes.txt\nold.SVG\npenrose.png\npenrose.star\npictures' --lines-file ''
 check penrose.star --lines-file = penrose.s
+check json --stats =
+check json --stats = j
+check "$long_options" --stats --
 check $'old.SVG\npenrose.png\npictures' -o ''
 check penrose.png --bw -o pen
+touch tiles.json tiles.csv
+check $'pictures\ntiles.csv\ntiles.json' --data ''
 for free in --nvect --phase --line --scale --size; do
     check '' "$free" ''
 done

@@ -30,7 +30,7 @@ std::string WindowRadius(const std::string& scale) {
     form.SetText(Edit::Scale, scale);
     ReadStar(form);
     char text[40];
-    std::snprintf(text, sizeof text, "%.20Lg", static_cast<Extended>(WindowTileRadius()));
+    std::snprintf(text, sizeof text, "%.20Lg", static_cast<Extended>(TileRadiusOf(plotState)));
     return text;
 }
 

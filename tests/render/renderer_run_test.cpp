@@ -136,6 +136,13 @@ TEST_F(Renderer, UsageErrorsNameTheFaultOnOneLine) {
         {"--print-lines", "-o", "-"},
         {"--print-lines", "--print-lines"},
         {"--print-lines=yes"},
+        {"--data", "t.txt"},
+        {"--data", "t.json", "--mode", "grid"},
+        {"--stats", "--mode", "grid"},
+        {"--stats=yes"},
+        {"--stats", "-o", "-"},
+        {"--data", "-", "--stats"},
+        {"--data", "-", "--print-lines"},
     };
     for (const auto& args : commandLines) {
         const Outcome run = Render(args);
@@ -204,7 +211,12 @@ TEST_F(Renderer, PictureThatCannotBeWrittenIsReported) {
     EXPECT_EQ(run.status, 73);
     EXPECT_TRUE(run.err.starts_with("rombalux-render: cannot write missing/t.svg: ")) << run.err;
 
-    for (const char* what : {"-o -", "--print-lines"}) {
+    const Outcome data = Render({"--data", "missing/t.json"});
+    EXPECT_EQ(data.status, 73);
+    EXPECT_TRUE(data.err.starts_with("rombalux-render: cannot write missing/t.json: ")) << data.err;
+    EXPECT_TRUE(Files().isEmpty());
+
+    for (const char* what : {"-o -", "--print-lines", "--data -", "--stats"}) {
         const std::string script = std::string(R"(exec "$0" )") + what + " >/dev/full";
         const Outcome full = Run(QStringLiteral("/bin/sh"), {"-c", script, ROMBALUX_RENDER});
         EXPECT_EQ(full.status, 73) << what;

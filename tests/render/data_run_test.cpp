@@ -1,0 +1,63 @@
+// --data and --stats run as users run them: the data of the picture drawn,
+// which the picture does not notice.
+
+#include <nlohmann/json.hpp>
+
+#include "tests/render/renderer_process.h"
+
+namespace rombalux {
+namespace {
+
+using nlohmann::json;
+
+TEST_F(Renderer, DataAndStatisticsComeWithThePictureUnchanged) {
+    const std::vector<std::string> star{"--nvect", "7", "--scale", "2", "--size", "400x300"};
+    auto with = [&](std::vector<std::string> more) {
+        more.insert(more.begin(), star.begin(), star.end());
+        return more;
+    };
+    ASSERT_EQ(Render(with({"-o", "plain.svg"})).status, 0);
+    const Outcome run = Render(with({"-o", "data.svg", "--data", "t.json", "--stats=json"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Read("data.svg"), Read("plain.svg"));
+
+    const json data = json::parse(Read("t.json"));
+    const json stats = json::parse(run.out);
+    EXPECT_EQ(data["star"].size(), 7u);
+    EXPECT_EQ(stats["tiles"], data["tiles"].size());
+    EXPECT_EQ(stats["vertices"], data["vertices"].size());
+    EXPECT_EQ(stats["edges"], data["edges"].size());
+    EXPECT_EQ(stats["euler"], stats["pieces"]);
+
+    // Without -o nothing is drawn, and the data is the same; - is standard output.
+    const Outcome piped = Render(with({"--data", "-"}));
+    ASSERT_EQ(piped.status, 0) << piped.err;
+    EXPECT_EQ(piped.out, Read("t.json"));
+    ASSERT_EQ(Render(with({"--data", "t.csv"})).status, 0);
+    EXPECT_EQ(Occurrences(Read("t.csv"), "\n"), 4 + 4 + 7 + data["vertices"].size() + data["edges"].size() +
+                                                     data["tiles"].size() + 3);
+    EXPECT_EQ(Files(), (QStringList{"data.svg", "plain.svg", "t.csv", "t.json"}));
+}
+
+// The table lines up: every row of a block as long as its header or shorter
+// only by the pairs column left open at the end.
+TEST_F(Renderer, StatisticsTableNamesTheCounts) {
+    const Outcome run = Render({"--stats"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* row : {"Tiles (F)", "Vertices (V)", "Edges (E)", "Connected pieces", "Euler characteristic",
+                            "Shape", "Theory %", "Degree"})
+        EXPECT_NE(run.out.find(row), std::string::npos) << row;
+    EXPECT_NE(run.out.find("    1  72.00  1 x 1"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("    2  36.00  1 x 1"), std::string::npos) << run.out;
+    EXPECT_TRUE(Files().isEmpty());
+}
+
+TEST_F(Renderer, InvalidStarWritesNoData) {
+    const Outcome run = Render({"--line", "2=2; 9; 72; 0.1", "--data", "t.json", "--stats"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(Files().isEmpty());
+}
+
+}  // namespace
+}  // namespace rombalux
