@@ -13,12 +13,9 @@ namespace {
 
 constexpr std::int32_t kFewestVectors = 3;
 
-// The number of vectors as typed, its error position ignored: malformed text
-// gives the digits before the first bad character, empty text 0; then kept
-// within 3..20, so that no loop over the vectors leaves the arrays.
-std::int32_t ReadNvect(const Controls& form) {
-    return std::clamp(ScanInteger(form.Text(Edit::Nvect)).value, kFewestVectors, std::int32_t{kMaxVectors});
-}
+// The number of vectors as typed, its error position ignored; kept within
+// 3..20, so that no loop over the vectors leaves the arrays.
+std::int32_t ReadNvect(const Controls& form) { return NvectOf(form.Text(Edit::Nvect)); }
 
 // Line k of the default star: number, unit length, angle in whole degrees,
 // phase as typed. The angle is passed on unstored, so the formatter rounds its
@@ -36,6 +33,10 @@ void RebuildVectorList(Controls& form) {
 }
 
 }  // namespace
+
+std::int32_t NvectOf(const std::string& text) {
+    return std::clamp(ScanInteger(text).value, kFewestVectors, std::int32_t{kMaxVectors});
+}
 
 void FormCreate(Controls& form) {
     plotState.Nvect = ReadNvect(form);

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "form/plot_state.h"
-#include "render/typed_text.h"
+#include "form/typed_text.h"
 
 namespace rombalux {
 
@@ -183,12 +183,16 @@ the same picture, to the byte, random phases included.
                      output, to start a lines file from; -o is then optional
   -o FILE            the picture to write, FILE.svg or FILE.png; - writes the
                      SVG to standard output
+  --replay PICTURE   draw again, with -o and no other option, the picture that
+                     PICTURE (a PNG or SVG of Rombalux) was drawn from: every
+                     picture carries its options
   --help             show this help and stop
   --version          show the version and stop
 
 Exit status: 0 when drawn; 1 when a value of the star is out of range; 2 when a
 field is no number or the arithmetic fails; 64 for a command line that cannot
-be followed; 66 when the lines file cannot be read; 73 when the picture cannot
+be followed; 65 when the --replay picture carries no options to follow; 66
+when the lines file or the picture cannot be read; 73 when the picture cannot
 be written. The message the window would show goes to standard error, and no
 picture is written unless it is drawn.
 )";

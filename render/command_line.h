@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "form/recipe.h"
+
 namespace rombalux {
 
 // A command line that cannot be followed; what() names the fault.
@@ -14,7 +16,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-inline constexpr int kMaxPaintBoxSide = 16384;
 // The name of -o that writes the SVG to standard output.
 inline constexpr const char* kStandardOutput = "-";
 

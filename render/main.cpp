@@ -6,9 +6,11 @@
 
 #include "canvas/output_file.h"
 #include "canvas/painter_canvas.h"
+#include "canvas/picture_metadata.h"
 #include "canvas/svg_canvas.h"
 #include "render/command_line.h"
 #include "render/lines_file.h"
+#include "render/replay.h"
 #include "render/session.h"
 
 namespace {
@@ -16,6 +18,7 @@ namespace {
 using namespace rombalux;
 
 constexpr int kUsage = 64;        // EX_USAGE
+constexpr int kDataError = 65;    // EX_DATAERR
 constexpr int kNoInput = 66;      // EX_NOINPUT
 constexpr int kCannotWrite = 73;  // EX_CANTCREAT
 
@@ -42,13 +45,17 @@ int DrawOn(const RenderOptions& options, ControlValues& form, Write write) {
     return kDrawn;
 }
 
+// The picture carries the recipe that drew it.
 int Draw(const RenderOptions& options, ControlValues& form) {
+    const std::string recipe = RecipeText(RecipeOf(options));
     if (options.format == OutputFormat::Png)
-        return DrawOn<PainterCanvas>(
-            options, form, [&](const PainterCanvas& pct) { return WritePngFile(options.output, pct.Image()); });
+        return DrawOn<PainterCanvas>(options, form, [&](const PainterCanvas& pct) {
+            return WritePngFile(options.output, pct.Image(), recipe);
+        });
     return DrawOn<SvgCanvas>(options, form, [&](const SvgCanvas& pct) {
-        return options.output == kStandardOutput ? WriteStandardOutput(pct.Document())
-                                                 : WriteTextFile(options.output, pct.Document());
+        const std::string document = SvgWithRecipe(pct.Document(), recipe);
+        return options.output == kStandardOutput ? WriteStandardOutput(document)
+                                                 : WriteTextFile(options.output, document);
     });
 }
 
@@ -67,7 +74,7 @@ int Render(const RenderOptions& options) {
 
 int main(int argc, char** argv) {
     try {
-        Command command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        Command command = ParseCommandLine(ReplayedArguments(std::vector<std::string>(argv + 1, argv + argc)));
         switch (command.request) {
             case Request::Help: std::cout << HelpText(); return 0;
             case Request::Version: std::cout << VersionText(); return 0;
@@ -81,6 +88,9 @@ int main(int argc, char** argv) {
     } catch (const UnreadableFile& error) {
         std::cerr << "rombalux-render: " << error.what() << '\n';
         return kNoInput;
+    } catch (const NotReplayable& error) {
+        std::cerr << "rombalux-render: " << error.what() << '\n';
+        return kDataError;
     }
     return 0;
 }

@@ -77,7 +77,8 @@ TEST_F(Renderer, PrintedListReadBackGivesTheSamePicture) {
     direct.insert(direct.end(), {"--size", "400x300", "-o", "direct.svg"});
     ASSERT_EQ(Render(direct).status, 0);
     ASSERT_EQ(Render({"--lines-file", "star.txt", "--size", "400x300", "-o", "read.svg"}).status, 0);
-    EXPECT_EQ(Read("read.svg"), Read("direct.svg"));
+    // The same drawing; the recipes differ, one giving the lines the other leaves to the phase.
+    EXPECT_EQ(WithoutRecipe(Read("read.svg")), WithoutRecipe(Read("direct.svg")));
 }
 
 TEST_F(Renderer, LinesFileThatHoldsNoStarIsAUsageError) {

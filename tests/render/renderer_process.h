@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/render/svg_recipe.h"
+
 namespace rombalux {
 
 struct Outcome {
