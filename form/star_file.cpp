@@ -13,8 +13,9 @@ namespace {
 constexpr int kFewestVectors = 3;
 constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
 
+// A line of blanks is blank, whatever line ends an editor left in it.
 bool IsSkipped(const std::string& line) {
-    return line.starts_with('#') || line.find_first_not_of(" \t") == std::string::npos;
+    return line.starts_with('#') || line.find_first_not_of(" \t\r") == std::string::npos;
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ TEST_F(Renderer, LinesFileSkipsCommentsAndBlankLinesAndSetsTheNumberOfVectors) {
           "1; 1.0; 0; 0.2\r\n"
           "\r\n"
           "  \t\r\n"
+          "\r\r\n"
           "# the second vector is longer\r\n"
           "2; 1.618; 36; 0.3\r\n"
           "3; 1.0; 72; 0.5\r\n"
