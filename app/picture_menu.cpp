@@ -104,7 +104,7 @@ void PictureMenu::SavePictureAs() {
         return;
     }
     lastPicture_ = target->path;
-    const std::string recipe = recipe_ ? Utf8Of(RecipeText(*recipe_)) : std::string();
+    const std::string recipe = recipe_ ? Utf8Of(RecipeText(*recipe_)) : std::string();  // none: no recipe
     if (const auto failure = SavePicture(picture_, *target, recipe))
         dispatch_.ShowError(QStringLiteral("The picture could not be saved as %1:\n%2")
                                 .arg(QDir::toNativeSeparators(target->path), QString::fromStdString(*failure)));

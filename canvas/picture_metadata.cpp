@@ -141,7 +141,7 @@ bool CanCarry(const std::string& text) {
 
 std::string SvgWithRecipe(const std::string& document, const std::string& recipe) {
     const std::size_t lineEnd = document.find('\n');
-    if (!CanCarry(recipe) || lineEnd == std::string::npos) return document;
+    if (recipe.empty() || !CanCarry(recipe) || lineEnd == std::string::npos) return document;
     return document.substr(0, lineEnd + 1) + kSvgOpen + XmlEscaped(recipe) + kSvgClose + "\n" +
            document.substr(lineEnd + 1);
 }
@@ -149,7 +149,7 @@ std::string SvgWithRecipe(const std::string& document, const std::string& recipe
 std::string PngWithRecipe(const std::string& png, const std::string& recipe) {
     // The header chunk IHDR comes first and holds 13 bytes.
     constexpr std::size_t kAfterHeader = kPngSignatureBytes + 12 + 13;
-    if (!CanCarry(recipe) || KindOf(png) != FileKind::Png || png.size() < kAfterHeader) return png;
+    if (recipe.empty() || !CanCarry(recipe) || KindOf(png) != FileKind::Png || png.size() < kAfterHeader) return png;
     const std::string data = RecipeChunkData(recipe);
     const std::string chunk = BigEndian(static_cast<std::uint32_t>(data.size())) + "iTXt" + data +
                               BigEndian(Crc32("iTXt" + data));

@@ -15,8 +15,8 @@ inline constexpr const char* kRecipeName = "rombalux-render";
 // tabs and line breaks, as XML and PNG text want it.
 bool CanCarry(const std::string& text);
 
-// The document or PNG file with the recipe added; unchanged when the recipe
-// cannot be carried.
+// The document or PNG file with the recipe added; unchanged when there is no
+// recipe (an empty text) or it cannot be carried.
 std::string SvgWithRecipe(const std::string& document, const std::string& recipe);
 std::string PngWithRecipe(const std::string& png, const std::string& recipe);
 
