@@ -72,8 +72,10 @@ PictureMenu::PictureMenu(QWidget& paintBox, EventDispatch& dispatch)
 }
 
 void PictureMenu::AddExamples() {
-    const QDir folder(ExamplesFolder());
-    for (const QFileInfo& star : folder.entryInfoList({QStringLiteral("*.star")}, QDir::Files, QDir::Name)) {
+    const QString folder = ExamplesFolder();
+    const QFileInfoList stars = folder.isEmpty() ? QFileInfoList()
+                                                 : QDir(folder).entryInfoList({QStringLiteral("*.star")}, QDir::Files, QDir::Name);
+    for (const QFileInfo& star : stars) {
         const QString path = star.filePath();
         connect(menuExamples->addAction(star.completeBaseName()), &QAction::triggered, this,
                 [this, path] { emit starChosen(path); });
