@@ -8,6 +8,7 @@
 
 #include "app/place.h"
 #include "app/rhombus_icon.h"
+#include "app/screen_centred.h"
 
 namespace rombalux {
 
@@ -23,8 +24,8 @@ const QString kMemoText = QStringLiteral(
     "F. G\u00e4hler and J. Rhyner,\n"
     "J. Phys. A 19 (1986) 267\n"
     "\n"
-    "More about the program: see the\n"
-    "README of the Rombalux project\n"
+    "Copyright (c) 2026 The Rombalux developers.\n"
+    "MIT licence: see LICENSE and the README.\n"
     "\n");
 
 }  // namespace
@@ -50,8 +51,9 @@ TaboutOrv3::TaboutOrv3() {
     Version->setWordWrap(true);
     Author = Place<QLabel>(Panel1, "Author", {72, 64, 0, 13}, QStringLiteral("by the Rombalux team"));
     Author->adjustSize();
-    Comments = Place<QLabel>(Panel1, "Comments", {72, 80, 153, 17},
-                             QStringLiteral("contact: see the README"));
+    // Two lines, as the version's: the section's name is wider than the label.
+    Comments = Place<QLabel>(Panel1, "Comments", {72, 80, 153, 26},
+                             QStringLiteral("contact: see \u201cReporting problems\u201d in the README"));
     Comments->setWordWrap(true);
 
     Image1 = Place<QLabel>(Panel1, "Image1", {24, 24, 33, 33});
@@ -76,6 +78,17 @@ TaboutOrv3::TaboutOrv3() {
 void TaboutOrv3::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) return;
     QDialog::keyPressEvent(event);
+}
+
+void TaboutOrv3::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    CentreOnScreen(*this);
+}
+
+void TaboutOrv3::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
 }
 
 }  // namespace rombalux

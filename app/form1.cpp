@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "app/AboutC.h"
+#include "app/application.h"
 #include "app/exit_edit.h"
 #include "app/form_input_filter.h"
 #include "app/group_box.h"
@@ -18,10 +19,13 @@
 #include "app/place.h"
 #include "app/show_modal.h"
 #include "app/typing_limit.h"
+#include "app/uncovering_watch.h"
 #include "app/vector_combo.h"
 #include "form/controls.h"
 #include "form/plot_handlers.h"
 #include "form/plot_state.h"
+#include "form/read_star.h"
+#include "form/recipe_drawing.h"
 #include "form/vector_list.h"
 #include "grid/grid_plot.h"
 #include "numeric/locale_separator.h"
@@ -49,6 +53,9 @@ QLabel* PlaceLabel(QWidget* parent, const char* name, QPoint position, const cha
 TForm1::TForm1() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Raruzad"));
+    // Task bars that name a window by its icon name show the program's title;
+    // the caption stays as it is.
+    setWindowIconText(QString::fromLatin1(kApplicationTitle));
     CreateControls();
     CreateMenu();
     CreatePictureMenu();
@@ -57,6 +64,8 @@ TForm1::TForm1() {
     SetRestoredBounds();
     inputFilter_ = std::make_unique<FormInputFilter>(*this, *btnPlotT, [this] { dispatch_.UserActed(); });
     qApp->installEventFilter(inputFilter_.get());
+    uncoveringWatch_ = std::make_unique<UncoveringWatch>(*this, *Pct);
+    qApp->installEventFilter(uncoveringWatch_.get());
     Handle(FormCreate);
     btnPlotT->setFocus();  // the first tab stop
 }
@@ -151,7 +160,15 @@ void TForm1::ConnectEvents() {
     connect(btnPlotT, &QPushButton::clicked, &dispatch_, [this] { HandlePlot(btnPlotTClick); });
     connect(menuInfo, &QAction::triggered, &dispatch_, [this] { dispatch_.Run([] { menuInfoClick(); }); });
     connect(Pct, &PaintBox::painting, &dispatch_, [this] { PaintPct(); });
+    // Resizing the window is the user acting on it: the paint that follows
+    // tells about an invalid star again, once.
+    connect(Pct, &PaintBox::resized, &dispatch_, [this] {
+        if (!dispatch_.ReportOpen()) dispatch_.UserActed();
+    });
     connect(Pct, &QWidget::customContextMenuRequested, &dispatch_, [this](QPoint at) { OpenPictureMenu(at); });
+    connect(PctMenu, &PictureMenu::starChosen, &dispatch_,
+            [this](const QString& path) { dispatch_.Run([&] { OpenStarFile(path); }); });
+    connect(Pct, &PaintBox::wheelTurned, &dispatch_, [this](int notches) { dispatch_.Run([&] { ZoomBy(notches); }); });
     // The two radio buttons always toggle together.
     connect(rbtWhite, &QRadioButton::toggled, this, &TForm1::UpdateRadioTabStops);
 }
@@ -179,33 +196,50 @@ void TForm1::PaintPct() {
     PlotOnPct([&](Canvas& pct) { return dispatch_.RunPaint([&] { PctPaint(*this, pct); }); });
 }
 
-// The inputs are read before the plot: it writes the scale factor back
-// rounded, and the picture is drawn from the text as it was typed. A plot
-// that begins no picture (an invalid star, a field that is no number) leaves
-// the picture and its inputs as they were.
+// The inputs are read before the plot, which writes the scale factor back
+// rounded; once it has drawn, the value it used takes the place of the text
+// (see RecordPlot). A plot that begins no picture (an invalid star, a field
+// that is no number) leaves the picture and its inputs as they were.
 void TForm1::PlotOnPct(const std::function<bool(Canvas& pct)>& run) {
     PictureCanvas& pct = Pct->canvas();
     PlotInputs inputs = ReadPlotInputs(*this, pct.Width(), pct.Height());
     const std::uint64_t before = pct.PictureNumber();
     const bool drawnWhole = run(pct);
     if (pct.PictureNumber() == before) return;
-    inputs.tileMode = plotState.TileMode;
+    if (drawnWhole) RecordPlot(inputs);
     shownPlot_ = {pct.PictureNumber(), drawnWhole ? std::optional(std::move(inputs)) : std::nullopt,
                   drawnWhole && plotState.TileMode ? std::make_shared<const PlotState>(plotState) : nullptr};
 }
 
 void TForm1::OpenPictureMenu(QPoint at) {
-    PctMenu->shownTiles = shownPlot_.picture == Pct->canvas().PictureNumber() ? shownPlot_.tiles : nullptr;
-    PctMenu->Open(Pct->mapToGlobal(at), Pct->canvas().Picture(), ReproducingCommand());
+    PctMenu->shownTiles = shownPlot_.picture == Pct->PictureNumber() ? shownPlot_.tiles : nullptr;
+    PctMenu->Open(Pct->mapToGlobal(at), Pct->Picture(), ShownRecipe());
 }
 
-// Random phases cannot be drawn again, nor can a picture that a fault cut
-// short or that a new size wiped out.
-std::optional<std::string> TForm1::ReproducingCommand() const {
+// A picture that a fault cut short cannot be drawn again. Random phases are
+// written into the lines as closely as they fit, and offered only when the
+// lines draw the very same picture.
+std::optional<Recipe> TForm1::ShownRecipe() const {
     const std::optional<PlotInputs>& inputs = shownPlot_.inputs;
-    if (shownPlot_.picture != Pct->canvas().PictureNumber() || !inputs) return std::nullopt;
-    if (inputs->randomPhases || chkPhases->isChecked()) return std::nullopt;
-    return RendererCommand(*inputs);
+    if (shownPlot_.picture != Pct->PictureNumber() || !inputs) return std::nullopt;
+    Recipe recipe = RecipeOf(*inputs);
+    if (inputs->randomPhases && RecipeDrawing(recipe) != Pct->Picture().operations) return std::nullopt;
+    return recipe;
+}
+
+// As a click on the button: the focus moves to it first, so that the field the
+// user was in is left and its exit handler runs.
+void TForm1::PressPlotButton(bool tiles) {
+    (tiles ? btnPlotT : btnPlotG)->setFocus(Qt::MouseFocusReason);
+    using Handler = void (*)(Controls&, Canvas&);
+    HandlePlot(tiles ? Handler{btnPlotTClick} : Handler{btnPlotGClick});
+}
+
+// As if the user had typed the new scale factor and pressed the button of the
+// plot shown.
+void TForm1::ZoomBy(int notches) {
+    SetText(Edit::Scale, ZoomedScaleText(Text(Edit::Scale), notches));
+    PressPlotButton(plotState.TileMode);
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -32,6 +32,7 @@ class ExitEdit;
 class FormInputFilter;
 class PaintBox;
 class PictureMenu;
+class UncoveringWatch;
 class VectorCombo;
 
 class TForm1 : public QMainWindow, public Controls {
@@ -63,12 +64,14 @@ public:
     QCheckBox* chkCenter;
     QLineEdit* edtScale;
     QLabel* Label5;
-    // The paint box's context menu: save the picture, copy the renderer command.
+    // The paint box's context menu: the picture and its star to files, the
+    // renderer command, stars from files.
     PictureMenu* PctMenu;
 
     std::string Text(Edit field) const override;
     void SetText(Edit field, const std::string& text) override;
     bool IsChecked(Check box) const override;
+    void SetChecked(Check box, bool checked) override;
     int ItemCount() const override;
     std::string Item(int index) const override;
     void ReplaceItem(int index, const std::string& text) override;
@@ -78,6 +81,7 @@ public:
     std::string ComboText() const override;
     void SetComboText(const std::string& text) override;
     int SelectedIndex() const override;
+    void Pick(int index) override;
     void ShowMessage(const std::string& text) override;
 
 protected:
@@ -97,7 +101,10 @@ private:
     void PaintPct();
     void PlotOnPct(const std::function<bool(Canvas& pct)>& run);
     void OpenPictureMenu(QPoint at);
-    std::optional<std::string> ReproducingCommand() const;
+    std::optional<Recipe> ShownRecipe() const;
+    void PressPlotButton(bool tiles);
+    void OpenStarFile(const QString& path);
+    void ZoomBy(int notches);
     static void menuInfoClick();
     QLineEdit* EditField(Edit field) const;
 
@@ -105,6 +112,7 @@ private:
     // the controls' last focus changes, while the window goes, run no handler.
     EventDispatch dispatch_;
     std::unique_ptr<FormInputFilter> inputFilter_;
+    std::unique_ptr<UncoveringWatch> uncoveringWatch_;
 
     // The inputs of the plot that began the picture shown, if it drew it whole.
     struct ShownPlot {

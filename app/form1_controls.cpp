@@ -43,6 +43,14 @@ bool TForm1::IsChecked(Check box) const {
     return false;
 }
 
+void TForm1::SetChecked(Check box, bool checked) {
+    switch (box) {
+        case Check::Phases: chkPhases->setChecked(checked); break;
+        case Check::Center: chkCenter->setChecked(checked); break;
+        case Check::Color: (checked ? rbtColor : rbtWhite)->setChecked(true); break;
+    }
+}
+
 int TForm1::ItemCount() const { return cmbVectors->count(); }
 
 std::string TForm1::Item(int index) const { return ToLatin1(cmbVectors->itemText(index)); }
@@ -62,6 +70,9 @@ std::string TForm1::ComboText() const { return ToLatin1(cmbVectors->currentText(
 void TForm1::SetComboText(const std::string& text) { cmbVectors->setEditText(FromLatin1(text)); }
 
 int TForm1::SelectedIndex() const { return cmbVectors->currentIndex(); }
+
+// Qt copies the text of the new current item into the text field.
+void TForm1::Pick(int index) { cmbVectors->setCurrentIndex(index); }
 
 void TForm1::ShowMessage(const std::string& text) { dispatch_.ShowMessage(FromLatin1(text)); }
 

@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QPushButton>
-#include <QScreen>
 
 #include "app/application.h"
+#include "app/screen_centred.h"
 #include "app/show_modal.h"
 
 namespace rombalux {
@@ -20,7 +20,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);  // gives the box its final size
-        move(screen()->availableGeometry().center() - rect().center());
+        CentreOnScreen(*this);
     }
 };
 

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "canvas/output_file.h"
+#include "canvas/picture_metadata.h"
 #include "canvas/svg_canvas.h"
 
 namespace rombalux {
@@ -19,11 +20,14 @@ QString ExtensionOf(PictureFormat format) {
     return format == PictureFormat::Svg ? QStringLiteral("svg") : QStringLiteral("png");
 }
 
-PictureTarget PictureTargetOf(const QString& name, const QString& filter) {
+std::optional<PictureTarget> PictureTargetOf(const QString& name, const QString& filter) {
     for (const PictureFormat format : {PictureFormat::Png, PictureFormat::Svg})
-        if (name.endsWith(QLatin1Char('.') + ExtensionOf(format), Qt::CaseInsensitive)) return {name, format};
+        if (name.endsWith(QLatin1Char('.') + ExtensionOf(format), Qt::CaseInsensitive))
+            return PictureTarget{name, format};
+    const QString fileName = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+    if (fileName.lastIndexOf(QLatin1Char('.')) > 0) return std::nullopt;
     const PictureFormat chosen = FormatOfFilter(filter);
-    return {name + QLatin1Char('.') + ExtensionOf(chosen), chosen};
+    return PictureTarget{name + QLatin1Char('.') + ExtensionOf(chosen), chosen};
 }
 
 std::string SvgDocument(const ShownPicture& picture) {
@@ -32,10 +36,11 @@ std::string SvgDocument(const ShownPicture& picture) {
     return svg.Document();
 }
 
-std::optional<std::string> SavePicture(const ShownPicture& picture, const PictureTarget& target) {
+std::optional<std::string> SavePicture(const ShownPicture& picture, const PictureTarget& target,
+                                       const std::string& recipe) {
     const std::string path = QFile::encodeName(target.path).toStdString();
-    if (target.format == PictureFormat::Svg) return WriteTextFile(path, SvgDocument(picture));
-    return WritePngFile(path, picture.image);
+    if (target.format == PictureFormat::Svg) return WriteTextFile(path, SvgWithRecipe(SvgDocument(picture), recipe));
+    return WritePngFile(path, picture.image, recipe);
 }
 
 }  // namespace rombalux

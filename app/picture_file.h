@@ -25,14 +25,16 @@ struct PictureTarget {
 };
 
 // A name that ends in .png or .svg (in any case) keeps it and gives the format;
-// any other name gets the extension of the filter chosen.
-PictureTarget PictureTargetOf(const QString& name, const QString& filter);
+// a name without an extension gets the one of the filter chosen. A name with
+// any other extension asks for a format that is not offered: nothing.
+std::optional<PictureTarget> PictureTargetOf(const QString& name, const QString& filter);
 
 // The picture drawn again on an SVG canvas of its size.
 std::string SvgDocument(const ShownPicture& picture);
 
-// Writes the whole file or leaves the target as it was. Returns nothing when
-// written, otherwise why it could not be.
-std::optional<std::string> SavePicture(const ShownPicture& picture, const PictureTarget& target);
+// Writes the whole file or leaves the target as it was; the file carries the
+// recipe (UTF-8). Returns nothing when written, otherwise why it could not be.
+std::optional<std::string> SavePicture(const ShownPicture& picture, const PictureTarget& target,
+                                       const std::string& recipe);
 
 }  // namespace rombalux

@@ -1,72 +1,148 @@
 #include "app/picture_menu.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStandardPaths>
 
 #include "app/event_dispatch.h"
 #include "app/picture_file.h"
+#include "app/renderer_command.h"
 #include "app/show_modal.h"
 #include "app/statistics_dialog.h"
+#include "canvas/output_file.h"
+#include "form/star_file.h"
 #include "tiling_data/drawn_plot_stats.h"
 
 namespace rombalux {
 
-PictureMenu::PictureMenu(QWidget& paintBox, EventDispatch& dispatch)
-    : QMenu(&paintBox),
-      menuSavePicture(addAction(QStringLiteral("Save picture as\u2026"))),
-      menuCopyCommand(addAction(QStringLiteral("Copy renderer command"))),
-      menuStatistics(addAction(QStringLiteral("Tiling statistics\u2026"))),
-      chooseFile([this] { return ChooseInDialog(); }),
-      dispatch_(dispatch) {
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const bool hasPictures = !pictures.isEmpty() && QDir(pictures).exists();
-    lastFile_ = QDir(hasPictures ? pictures : QDir::homePath()).filePath(QStringLiteral("rombalux.png"));
-    connect(menuSavePicture, &QAction::triggered, this, [this] { dispatch_.Run([this] { SavePictureAs(); }); });
-    connect(menuCopyCommand, &QAction::triggered, this, [this] { dispatch_.Run([this] { CopyRendererCommand(); }); });
-    connect(menuStatistics, &QAction::triggered, this, [this] { dispatch_.Run([this] { ShowStatistics(); }); });
+namespace {
+
+const QString kStarFilter = QStringLiteral("Rombalux star (*.star)");
+const QString kStarOrPictureFilter = QStringLiteral("Star or picture (*.star *.png *.svg)");
+const QString kAnyFileFilter = QStringLiteral("Any file (*)");
+
+QString InFolder(QStandardPaths::StandardLocation location, const QString& name) {
+    const QString folder = QStandardPaths::writableLocation(location);
+    const bool exists = !folder.isEmpty() && QDir(folder).exists();
+    return QDir(exists ? folder : QDir::homePath()).filePath(name);
 }
 
-void PictureMenu::Open(QPoint at, ShownPicture picture, std::optional<std::string> command) {
+// The bundled stars: beside the program, in the data folder it was installed
+// with, among the system's data folders, or in the source tree it was built from.
+QString ExamplesFolder() {
+    const QString program = QCoreApplication::applicationDirPath();
+    const QStringList candidates = {
+        program + QStringLiteral("/examples"),
+        program + QStringLiteral("/../share/rombalux/examples"),
+        QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("rombalux/examples"),
+                               QStandardPaths::LocateDirectory),
+        QStringLiteral(ROMBALUX_SOURCE_EXAMPLES),
+    };
+    for (const QString& folder : candidates)
+        if (!folder.isEmpty() && !QDir(folder).entryList({QStringLiteral("*.star")}, QDir::Files).isEmpty())
+            return QDir(folder).canonicalPath();
+    return {};
+}
+
+// The texts of a recipe as files and the clipboard hold them.
+QString FromLatin1(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+std::string Utf8Of(const std::string& latin1) { return FromLatin1(latin1).toUtf8().toStdString(); }
+
+}  // namespace
+
+PictureMenu::PictureMenu(QWidget& paintBox, EventDispatch& dispatch)
+    : QMenu(&paintBox),
+      askForFile([this](const FileQuestion& question) { return AskForFile(parentWidget()->window(), question); }),
+      dispatch_(dispatch),
+      lastPicture_(InFolder(QStandardPaths::PicturesLocation, QStringLiteral("rombalux.png"))),
+      lastStar_(InFolder(QStandardPaths::DocumentsLocation, QStringLiteral("rombalux.star"))) {
+    menuSavePicture = addAction(QStringLiteral("Save picture as\u2026"));
+    menuCopyCommand = addAction(QStringLiteral("Copy renderer command"));
+    addSeparator();
+    menuOpenStar = addAction(QStringLiteral("Open star\u2026"));
+    menuSaveStar = addAction(QStringLiteral("Save star as\u2026"));
+    menuExamples = addMenu(QStringLiteral("Examples"));
+    addSeparator();
+    menuStatistics = addAction(QStringLiteral("Tiling statistics\u2026"));
+    const auto handle = [this](void (PictureMenu::*item)()) { return [this, item] { dispatch_.Run([&] { (this->*item)(); }); }; };
+    connect(menuSavePicture, &QAction::triggered, this, handle(&PictureMenu::SavePictureAs));
+    connect(menuCopyCommand, &QAction::triggered, this, handle(&PictureMenu::CopyRendererCommand));
+    connect(menuOpenStar, &QAction::triggered, this, handle(&PictureMenu::OpenStar));
+    connect(menuSaveStar, &QAction::triggered, this, handle(&PictureMenu::SaveStarAs));
+    connect(menuStatistics, &QAction::triggered, this, handle(&PictureMenu::ShowStatistics));
+    AddExamples();
+}
+
+void PictureMenu::AddExamples() {
+    const QString folder = ExamplesFolder();
+    const QFileInfoList stars = folder.isEmpty() ? QFileInfoList()
+                                                 : QDir(folder).entryInfoList({QStringLiteral("*.star")}, QDir::Files, QDir::Name);
+    for (const QFileInfo& star : stars) {
+        const QString path = star.filePath();
+        connect(menuExamples->addAction(star.completeBaseName()), &QAction::triggered, this,
+                [this, path] { emit starChosen(path); });
+    }
+    menuExamples->setEnabled(!menuExamples->isEmpty());
+}
+
+void PictureMenu::Open(QPoint at, ShownPicture picture, std::optional<Recipe> recipe) {
     picture_ = std::move(picture);
-    command_ = std::move(command);
-    menuCopyCommand->setEnabled(command_.has_value());
+    recipe_ = std::move(recipe);
+    menuCopyCommand->setEnabled(recipe_.has_value());
+    menuSaveStar->setEnabled(recipe_.has_value());
     menuStatistics->setEnabled(shownTiles != nullptr);
     popup(at);
 }
 
-// The dialog offers the extension of the filter chosen, and so asks before
-// overwriting the file that will really be written.
-std::optional<ChosenFile> PictureMenu::ChooseInDialog() {
-    QFileDialog dialog(parentWidget()->window(), QStringLiteral("Save picture as"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({FilterOf(PictureFormat::Png), FilterOf(PictureFormat::Svg)});
-    const PictureFormat last = PictureTargetOf(lastFile_, {}).format;
-    dialog.selectNameFilter(FilterOf(last));
-    dialog.setDefaultSuffix(ExtensionOf(last));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog,
-            [&](const QString& filter) { dialog.setDefaultSuffix(ExtensionOf(FormatOfFilter(filter))); });
-    dialog.selectFile(lastFile_);
-    ShowModal(dialog);
-    if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return ChosenFile{dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
-}
-
 // A failed write leaves the file as it was and the picture on the paint box.
 void PictureMenu::SavePictureAs() {
-    const std::optional<ChosenFile> chosen = chooseFile();
+    const std::optional<ChosenFile> chosen =
+        askForFile({QStringLiteral("Save picture as"), QFileDialog::AcceptSave,
+                    {FilterOf(PictureFormat::Png), FilterOf(PictureFormat::Svg)}, lastPicture_});
     if (!chosen || chosen->name.isEmpty()) return;
-    const PictureTarget target = PictureTargetOf(chosen->name, chosen->filter);
-    lastFile_ = target.path;
-    if (const auto failure = SavePicture(picture_, target))
+    lastPicture_ = chosen->name;
+    const std::optional<PictureTarget> target = PictureTargetOf(chosen->name, chosen->filter);
+    if (!target) {
+        dispatch_.ShowMessage(QStringLiteral("Pictures are saved as PNG (.png) or SVG (.svg). The name %1 "
+                                             "ends in neither, so the picture was not saved.")
+                                  .arg(QDir::toNativeSeparators(chosen->name)));
+        return;
+    }
+    lastPicture_ = target->path;
+    const std::string recipe = recipe_ ? Utf8Of(RecipeText(*recipe_)) : std::string();  // none: no recipe
+    if (const auto failure = SavePicture(picture_, *target, recipe))
         dispatch_.ShowError(QStringLiteral("The picture could not be saved as %1:\n%2")
-                                .arg(QDir::toNativeSeparators(target.path), QString::fromStdString(*failure)));
+                                .arg(QDir::toNativeSeparators(target->path), QString::fromStdString(*failure)));
 }
 
 void PictureMenu::CopyRendererCommand() {
-    if (command_) QGuiApplication::clipboard()->setText(QString::fromLatin1(*command_));
+    if (recipe_) QGuiApplication::clipboard()->setText(FromLatin1(RendererCommand(*recipe_)));
+}
+
+void PictureMenu::OpenStar() {
+    const std::optional<ChosenFile> chosen = askForFile(
+        {QStringLiteral("Open star"), QFileDialog::AcceptOpen, {kStarOrPictureFilter, kAnyFileFilter}, lastStar_});
+    if (!chosen || chosen->name.isEmpty()) return;
+    lastStar_ = chosen->name;
+    emit starChosen(chosen->name);
+}
+
+// The star of the picture shown, with the phases it was drawn with.
+void PictureMenu::SaveStarAs() {
+    if (!recipe_) return;
+    const std::optional<ChosenFile> chosen =
+        askForFile({QStringLiteral("Save star as"), QFileDialog::AcceptSave, {kStarFilter}, lastStar_});
+    if (!chosen || chosen->name.isEmpty()) return;
+    lastStar_ = chosen->name;
+    std::vector<std::string> lines;
+    for (const LineRetyped& line : recipe_->edits.lines) lines.push_back(Utf8Of(line.text));
+    if (const auto failure = WriteTextFile(QFile::encodeName(chosen->name).toStdString(), StarFileText(lines)))
+        dispatch_.ShowError(QStringLiteral("The star could not be saved as %1:\n%2")
+                                .arg(QDir::toNativeSeparators(chosen->name), QString::fromStdString(*failure)));
 }
 
 void PictureMenu::ShowStatistics() {

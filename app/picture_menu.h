@@ -1,8 +1,10 @@
 #pragma once
 // The paint box's context menu: the picture shown saved to a file, or the
-// rombalux-render command that draws it again put on the clipboard. Both work
-// on the picture as it was when the menu opened: a paint while the menu or the
-// file dialog is open (with random phases, a new tiling) does not change it.
+// rombalux-render command that draws it again put on the clipboard; its star
+// saved to a file, or a star opened from a file or from the examples. The
+// picture's items work on the picture as it was when the menu opened: a paint
+// while the menu or a file dialog is open (with random phases, a new tiling)
+// does not change it.
 
 #include <QMenu>
 #include <QString>
@@ -11,8 +13,10 @@
 #include <optional>
 #include <string>
 
+#include "app/file_dialog.h"
 #include "app/picture_canvas.h"
 #include "form/plot_state.h"
+#include "form/recipe.h"
 
 class QAction;
 
@@ -20,42 +24,48 @@ namespace rombalux {
 
 class EventDispatch;
 
-struct ChosenFile {
-    QString name;
-    QString filter;  // the name filter chosen in the dialog
-};
-
 class PictureMenu : public QMenu {
     Q_OBJECT
 public:
     PictureMenu(QWidget& paintBox, EventDispatch& dispatch);
 
-    QAction* menuSavePicture;
-    QAction* menuCopyCommand;
-    QAction* menuStatistics;
+    QAction* menuSavePicture = nullptr;
+    QAction* menuCopyCommand = nullptr;
+    QAction* menuOpenStar = nullptr;
+    QAction* menuSaveStar = nullptr;
+    QMenu* menuExamples = nullptr;  // the bundled stars
+    QAction* menuStatistics = nullptr;
 
     // The plot state the tile plot shown left, for its statistics; none for
     // a grid, or a picture no plot drew whole.
     std::shared_ptr<const PlotState> shownTiles;
 
-    // Asks the user for the file to save to: the file dialog, or nothing when
-    // cancelled.
-    std::function<std::optional<ChosenFile>()> chooseFile;
+    // Asks the user for a file: the file dialog, or nothing when cancelled.
+    std::function<std::optional<ChosenFile>(const FileQuestion&)> askForFile;
 
-    // Opens the menu at a point of the screen for the picture shown; without a
-    // command that reproduces it, the command cannot be copied.
-    void Open(QPoint at, ShownPicture picture, std::optional<std::string> command);
+    // Opens the menu at a point of the screen for the picture shown and the
+    // recipe that draws it again (its texts Latin-1, as the window holds them).
+    // Without a recipe neither the command can be copied nor the star saved.
+    void Open(QPoint at, ShownPicture picture, std::optional<Recipe> recipe);
+
+signals:
+    // A star file or a picture chosen to open the star of, or an example.
+    void starChosen(const QString& path);
 
 private:
-    std::optional<ChosenFile> ChooseInDialog();
+    void AddExamples();
     void SavePictureAs();
     void CopyRendererCommand();
+    void OpenStar();
+    void SaveStarAs();
     void ShowStatistics();
 
     EventDispatch& dispatch_;
     ShownPicture picture_;
-    std::optional<std::string> command_;
-    QString lastFile_;  // where the dialog opens next, for this run only
+    std::optional<Recipe> recipe_;
+    // Where the dialogs open next, for this run only.
+    QString lastPicture_;
+    QString lastStar_;
 };
 
 }  // namespace rombalux

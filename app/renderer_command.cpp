@@ -2,9 +2,21 @@
 
 #include <algorithm>
 
+#include "form/phase_line.h"
 #include "form/plot_state.h"
+#include "numeric/locale_separator.h"
+#include "numeric/shortest_text.h"
 
 namespace rombalux {
+
+namespace {
+
+std::string WithDecimalPoints(std::string text) {
+    std::replace(text.begin(), text.end(), LocaleDecimalSeparator(), '.');
+    return text;
+}
+
+}  // namespace
 
 PlotInputs ReadPlotInputs(const Controls& form, int width, int height) {
     PlotInputs inputs;
@@ -22,26 +34,34 @@ PlotInputs ReadPlotInputs(const Controls& form, int width, int height) {
     return inputs;
 }
 
-std::string ShellQuoted(const std::string& text) {
-    std::string quoted = "'";
-    for (const char c : text) {
-        if (c == '\'') quoted += "'\\''";
-        else quoted += c;
-    }
-    return quoted + "'";
+// The scale factor is not merely rewritten: a text that stops being a number
+// at a comma reads differently where the comma is the decimal symbol.
+void RecordPlot(PlotInputs& inputs) {
+    inputs.tileMode = plotState.TileMode;
+    inputs.scale = ShortestText(plotState.ScaleFactor);
+    inputs.phase = WithDecimalPoints(inputs.phase);
+    for (std::string& line : inputs.lines) line = WithDecimalPoints(line);
+    inputs.phasesDrawn.clear();
+    if (inputs.randomPhases)
+        for (std::size_t k = 1; k <= inputs.lines.size(); ++k) inputs.phasesDrawn.push_back(plotState.VecPhase[k]);
 }
 
-std::string RendererCommand(const PlotInputs& inputs) {
-    std::string command = "rombalux-render --size " + std::to_string(inputs.width) + "x" +
-                          std::to_string(inputs.height) + " --mode " + (inputs.tileMode ? "tiles" : "grid");
-    if (!inputs.color) command += " --bw";
-    if (!inputs.center) command += " --no-center";
-    command += " --scale " + ShellQuoted(inputs.scale);
-    command += " --nvect " + std::to_string(inputs.lines.size());
-    command += " --phase " + ShellQuoted(inputs.phase);
-    for (std::size_t k = 0; k < inputs.lines.size(); ++k)
-        command += " --line " + ShellQuoted(std::to_string(k + 1) + "=" + inputs.lines[k]);
-    return command + " -o rombalux.png";
+Recipe RecipeOf(const PlotInputs& inputs) {
+    Recipe recipe{inputs.width, inputs.height, inputs.tileMode, {}};
+    UserEdits& edits = recipe.edits;
+    edits.scale = inputs.scale;
+    edits.nvect = std::to_string(inputs.lines.size());
+    edits.phase = inputs.phase;
+    for (std::size_t k = 0; k < inputs.lines.size(); ++k) {
+        const bool drawn = k < inputs.phasesDrawn.size();
+        edits.lines.push_back({static_cast<int>(k + 1),
+                               drawn ? LineWithPhase(inputs.lines[k], inputs.phasesDrawn[k]) : inputs.lines[k]});
+    }
+    edits.blackAndWhite = !inputs.color;
+    edits.noCenter = !inputs.center;
+    return recipe;
 }
+
+std::string RendererCommand(const Recipe& recipe) { return "rombalux-render " + RecipeText(recipe) + " -o rombalux.png"; }
 
 }  // namespace rombalux

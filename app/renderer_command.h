@@ -1,10 +1,13 @@
 #pragma once
-// The rombalux-render command line that draws a picture of the window again.
+// What draws a picture of the window again: its recipe, the rombalux-render
+// options, copied as a command and carried by the picture files.
 
 #include <string>
 #include <vector>
 
 #include "form/controls.h"
+#include "form/recipe.h"
+#include "numeric/real6.h"
 
 namespace rombalux {
 
@@ -21,19 +24,25 @@ struct PlotInputs {
     std::string scale;
     std::string phase;
     std::vector<std::string> lines;  // the vector lines, from vector 1 on
+    std::vector<Real6> phasesDrawn;  // with random phases: the ones the plot drew, from vector 1 on
 };
 
 // The controls as a plot is about to read them, on a paint box of that size.
 // The mode is the one a paint would plot in.
 PlotInputs ReadPlotInputs(const Controls& form, int width, int height);
 
-// One word for a POSIX shell: the text in single quotes, each ' in it written
-// as '\'' . Nothing inside single quotes is special to the shell.
-std::string ShellQuoted(const std::string& text);
+// After a plot has drawn its picture whole: the mode it left, the scale factor
+// as the value it used, the random phases it drew, and the other texts with a
+// point for the window's decimal symbol, so that the renderer reads them alike
+// in any locale.
+void RecordPlot(PlotInputs& inputs);
 
-// The command, with every text from the user quoted. It gives the whole star
-// line by line, so that it does not depend on the renderer's defaults, and
-// writes rombalux.png.
-std::string RendererCommand(const PlotInputs& inputs);
+// The recipe gives the whole star line by line, so that it does not depend on
+// the renderer's defaults. Random phases are written into the lines, as
+// closely as the lines' 20 characters allow (see LineWithPhase).
+Recipe RecipeOf(const PlotInputs& inputs);
+
+// The command, with every text from the user quoted; it writes rombalux.png.
+std::string RendererCommand(const Recipe& recipe);
 
 }  // namespace rombalux

@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
+#include <QWheelEvent>
 
 #include "app/focus_exit.h"
 #include "app/typing_limit.h"
@@ -76,6 +77,14 @@ void VectorCombo::showPopup() {
 void VectorCombo::focusOutEvent(QFocusEvent* event) {
     QComboBox::focusOutEvent(event);
     ExitOnFocusOut(this, *event, [this] { emit exited(); });
+}
+
+void VectorCombo::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 }  // namespace rombalux

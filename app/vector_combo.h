@@ -30,6 +30,9 @@ signals:
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+    // Only the combo that has the focus picks lines with the wheel: a wheel
+    // turned while passing over it would pick a line behind the user's back.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void ChangeList(int selectionAfter, const std::function<void()>& change);

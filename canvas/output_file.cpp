@@ -1,11 +1,14 @@
 #include "canvas/output_file.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QSaveFile>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <streambuf>
+
+#include "canvas/picture_metadata.h"
 
 namespace rombalux {
 
@@ -60,8 +63,11 @@ std::optional<std::string> WriteTextFile(const std::string& path, const std::str
     });
 }
 
-std::optional<std::string> WritePngFile(const std::string& path, const QImage& image) {
-    return WriteWhole(path, [&](QSaveFile& file) { return image.save(&file, "PNG"); });
+std::optional<std::string> WritePngFile(const std::string& path, const QImage& image, const std::string& recipe) {
+    QBuffer buffer;
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return "the picture could not be encoded";
+    const std::string png = PngWithRecipe(buffer.data().toStdString(), recipe);
+    return WriteTextFile(path, png);
 }
 
 std::optional<std::string> WriteStandardOutput(const std::string& text) {

@@ -23,6 +23,12 @@ _rombalux_render() {
             compopt -o filenames
             mapfile -t COMPREPLY < <(compgen -f -- "$cur")
             return ;;
+        --replay)
+            compopt -o filenames
+            mapfile -t COMPREPLY < <(compgen -d -- "$cur"
+                                     compgen -f -X '!*.[sS][vV][gG]' -- "$cur"
+                                     compgen -f -X '!*.[pP][nN][gG]' -- "$cur")
+            return ;;
         -o)
             # The picture's format follows its extension, in either case.
             compopt -o filenames
@@ -48,7 +54,7 @@ _rombalux_render() {
     esac
     mapfile -t COMPREPLY < <(compgen -W '--lines-file --nvect --phase --random-phases --line --scale --bw
                                           --no-center --mode --size --radius --geometry --style --dpi --verbose
-                                          --print-lines -o --data --stats --help --version' -- "$cur")
+                                          --print-lines -o --data --stats --replay --help --version' -- "$cur")
 }
 
 complete -F _rombalux_render rombalux-render

@@ -28,6 +28,14 @@ bool ControlValues::IsChecked(Check box) const {
     return false;
 }
 
+void ControlValues::SetChecked(Check box, bool checked) {
+    switch (box) {
+        case Check::Phases: phases = checked; break;
+        case Check::Center: center = checked; break;
+        case Check::Color: color = checked; break;
+    }
+}
+
 int ControlValues::ItemCount() const { return static_cast<int>(items.size()); }
 
 std::string ControlValues::Item(int index) const {

@@ -25,6 +25,7 @@ public:
     std::string Text(Edit field) const override;
     void SetText(Edit field, const std::string& text) override;
     bool IsChecked(Check box) const override;
+    void SetChecked(Check box, bool checked) override;
     int ItemCount() const override;
     std::string Item(int index) const override;
     void ReplaceItem(int index, const std::string& text) override;
@@ -34,11 +35,8 @@ public:
     std::string ComboText() const override;
     void SetComboText(const std::string& text) override;
     int SelectedIndex() const override;
+    void Pick(int index) override;
     void ShowMessage(const std::string& text) override;
-
-    // Picking line `index` from the list: the toolkit copies its text into the
-    // text field and selects it (the caller then runs cmbVectorsClick).
-    void Pick(int index);
 };
 
 }  // namespace rombalux

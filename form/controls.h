@@ -23,6 +23,9 @@ public:
     virtual std::string Text(Edit field) const = 0;
     virtual void SetText(Edit field, const std::string& text) = 0;
     virtual bool IsChecked(Check box) const = 0;
+    // Ticks or unticks a box, or selects rbtColor (rbtWhite when unchecked),
+    // without running a handler.
+    virtual void SetChecked(Check box, bool checked) = 0;
 
     // cmbVectors. Items are numbered from 0.
     virtual int ItemCount() const = 0;
@@ -38,6 +41,9 @@ public:
     virtual void SetComboText(const std::string& text) = 0;
     // The index of the selected item, -1 when nothing is selected.
     virtual int SelectedIndex() const = 0;
+    // Picking item `index` from the list: the toolkit copies its text into the
+    // text field and selects it (the caller then runs cmbVectorsClick).
+    virtual void Pick(int index) = 0;
 
     // A plain message box: no icon, one OK button, the application title as caption.
     virtual void ShowMessage(const std::string& text) = 0;

@@ -1,5 +1,7 @@
 #include "form/read_star.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <string>
 
@@ -12,19 +14,16 @@ namespace rombalux {
 namespace {
 
 constexpr std::size_t kLineCharsRead = 30;
+constexpr Extended kSmallestScale = 0.3L;
+constexpr Extended kLargestScale = 6.0L;
+constexpr Extended kZoomPerNotch = 1.1L;
 
 // The scale factor as typed, kept between 0.3 and 6 and written back with two
 // decimals: a value with more decimals is used once as typed and from then on
 // as written back.
 void ReadScaleFactor(Controls& form) {
-    const RealScan scan = ScanReal(form.Text(Edit::Scale));
-    plotState.ScaleFactor = scan.value;
-    // A text that cannot even begin a number; a failure further on keeps the
-    // digits read before it.
-    if (scan.pos == 1) plotState.ScaleFactor = 1.0L;
-    if (plotState.ScaleFactor < 0.3L) plotState.ScaleFactor = 0.3L;
-    if (plotState.ScaleFactor > 6.0L) plotState.ScaleFactor = 6.0L;
-    form.SetText(Edit::Scale, FormatLocaleFixed(plotState.ScaleFactor, 2));
+    plotState.ScaleFactor = ScaleFactorOf(form.Text(Edit::Scale));
+    form.SetText(Edit::Scale, ScaleFactorText(plotState.ScaleFactor));
 }
 
 // Splits off the text before the first ';' of line, and the ';' with it. A
@@ -64,6 +63,25 @@ void ReadVectorLine(Controls& form, int i) {
 }
 
 }  // namespace
+
+Real6 ScaleFactorOf(const std::string& text) {
+    const RealScan scan = ScanReal(text);
+    Real6 scale = scan.value;
+    // A text that cannot even begin a number; a failure further on keeps the
+    // digits read before it.
+    if (scan.pos == 1) scale = 1.0L;
+    if (scale < kSmallestScale) scale = kSmallestScale;
+    if (scale > kLargestScale) scale = kLargestScale;
+    return scale;
+}
+
+std::string ScaleFactorText(Real6 scale) { return FormatLocaleFixed(scale, 2); }
+
+std::string ZoomedScaleText(const std::string& text, int notches) {
+    Extended scale = ScaleFactorOf(text) * std::pow(kZoomPerNotch, static_cast<Extended>(notches));
+    scale = std::clamp(scale, kSmallestScale, kLargestScale);
+    return ScaleFactorText(scale);
+}
 
 void ReadStar(Controls& form) {
     plotState.StarInvalid = false;

@@ -1,12 +1,23 @@
 #pragma once
 // Reading and checking the star before every plot.
 
+#include <string>
+
 #include "form/controls.h"
 #include "numeric/real6.h"
 
 namespace rombalux {
 
 void ReadStar(Controls& form);
+
+// The scale factor a text of "scalefactor:" gives: kept between 0.3 and 6, 1
+// for a text that does not begin a number. May raise a fault.
+Real6 ScaleFactorOf(const std::string& text);
+// The text the field is given back: two decimals, the locale's decimal symbol.
+std::string ScaleFactorText(Real6 scale);
+// The text after turning the mouse wheel by `notches` (up when positive): the
+// scale factor of `text` enlarged by a tenth per notch, kept between 0.3 and 6.
+std::string ZoomedScaleText(const std::string& text, int notches);
 Real6 DegToRad(Real6 degrees);
 
 }  // namespace rombalux

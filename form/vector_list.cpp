@@ -11,14 +11,9 @@ namespace rombalux {
 
 namespace {
 
-// The number of vectors as typed, its error position ignored: malformed text
-// gives the digits before the first bad character, empty text 0; then kept
-// within kFewestVectors..kMaxVectors, so that no loop over the vectors leaves
-// the arrays.
-std::int32_t ReadNvect(const Controls& form) {
-    return std::clamp(ScanInteger(form.Text(Edit::Nvect)).value, std::int32_t{kFewestVectors},
-                      std::int32_t{kMaxVectors});
-}
+// The number of vectors as typed, its error position ignored; kept within
+// kFewestVectors..kMaxVectors, so that no loop over the vectors leaves the arrays.
+std::int32_t ReadNvect(const Controls& form) { return NvectOf(form.Text(Edit::Nvect)); }
 
 // Line k of the default star: number, unit length, angle in whole degrees,
 // phase as typed, at most as many characters as the phase field takes. The
@@ -37,6 +32,10 @@ void RebuildVectorList(Controls& form) {
 }
 
 }  // namespace
+
+std::int32_t NvectOf(const std::string& text) {
+    return std::clamp(ScanInteger(text).value, std::int32_t{kFewestVectors}, std::int32_t{kMaxVectors});
+}
 
 void FormCreate(Controls& form) {
     plotState.Nvect = ReadNvect(form);

@@ -9,8 +9,8 @@
 
 #include "form/controls.h"
 #include "form/plot_state.h"
+#include "form/typed_text.h"
 #include "numeric/conversions.h"
-#include "render/typed_text.h"
 
 namespace rombalux {
 
@@ -208,6 +208,12 @@ const std::vector<Option>& Options() {
              "vertices by degree, edges, connected pieces, Euler\n"
              "characteristic; as JSON with =json. -o is then optional",
              Request::Render, true},
+            // Read before the other options (render/replay.h): here only for the help.
+            {"--replay", "PICTURE", false,
+             [](RenderOptions&, const std::string&) { throw UsageError("--replay goes with -o and no other option"); },
+             "draw again, with -o and no other option, the picture that\n"
+             "PICTURE (a PNG or SVG of Rombalux) was drawn from: every\n"
+             "picture carries its options"},
             {"--help", nullptr, false, nullptr, "show this help and stop", Request::Help},
             {"--version", nullptr, false, nullptr, "show the version and stop", Request::Version},
         };
@@ -296,7 +302,8 @@ the same picture, to the byte, random phases included.
     return text + R"(
 Exit status: 0 when drawn; 1 when a value of the star is out of range; 2 when a
 field is no number or the arithmetic fails; 64 for a command line that cannot
-be followed; 66 when the lines file cannot be read; 73 when the picture or the
+be followed; 65 when the --replay picture carries no options to follow; 66
+when the lines file or the picture cannot be read; 73 when the picture or the
 data cannot be written. The message the window would show goes to standard
 error, and no picture or data is written unless it is drawn.
 )";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "form/recipe.h"
 #include "numeric/real6.h"
 #include "render/data_options.h"
 #include "tiling/corner_point.h"
@@ -18,7 +19,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-inline constexpr int kMaxPaintBoxSide = 16384;
 // The name of -o that writes the SVG to standard output.
 inline constexpr const char* kStandardOutput = "-";
 

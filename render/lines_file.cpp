@@ -1,74 +1,32 @@
 #include "render/lines_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "form/controls.h"
-#include "form/plot_state.h"
-#include "render/typed_text.h"
+#include "form/star_file.h"
 
 namespace rombalux {
 
 namespace {
 
-// Far more than kMaxVectors lines of kComboFieldChars characters with their comments; a larger file is
-// not a star, and reading it whole could exhaust the memory.
-constexpr std::size_t kMaxFileBytes = 1 << 20;
-constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
-
-std::string Unreadable(const std::string& path, int error) {
-    return "cannot read the lines file " + path + ": " + std::strerror(error);
-}
-
-std::string ReadWhole(const std::string& path) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!file) throw UnreadableFile(Unreadable(path, errno));
-    std::string content(kMaxFileBytes + 1, '\0');
-    content.resize(std::fread(content.data(), 1, content.size(), file.get()));
-    // A directory opens but does not read.
-    if (std::ferror(file.get())) throw UnreadableFile(Unreadable(path, errno));
-    if (content.size() > kMaxFileBytes)
-        throw UsageError("--lines-file: " + path + " is larger than " + std::to_string(kMaxFileBytes) +
-                         " bytes, too large for a star of at most " + std::to_string(kMaxVectors) + " lines");
-    return content;
-}
-
-bool IsSkipped(const std::string& line) {
-    return line.starts_with('#') || line.find_first_not_of(" \t") == std::string::npos;
-}
-
-// The vector lines of a file's text, as typed into the list. Lines may end in
-// CR LF, and an editor's byte order mark is not part of the first line.
-std::vector<std::string> VectorLines(const std::string& path, std::string content) {
-    if (content.starts_with(kByteOrderMark)) content.erase(0, std::strlen(kByteOrderMark));
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (int number = 1; start < content.size(); ++number) {
-        const std::size_t end = std::min(content.find('\n', start), content.size());
-        std::string line = content.substr(start, end - start);
-        start = end + 1;
-        if (line.ends_with('\r')) line.pop_back();
-        if (IsSkipped(line)) continue;
-        if (CharacterCount(line) > std::size_t{kComboFieldChars})
-            throw UsageError("--lines-file: " + path + " line " + std::to_string(number) + ": \"" + line +
-                             "\" is longer than the field's " + std::to_string(kComboFieldChars) + " characters");
-        lines.push_back(std::move(line));
+std::vector<std::string> VectorLines(const std::string& path) {
+    std::string content;
+    try {
+        content = ReadUserFile(path, kMaxStarFileBytes);
+    } catch (const UnreadableFile& error) {
+        throw UnreadableFile("cannot read the lines file " + path + ": " + error.what());
     }
-    const int count = static_cast<int>(lines.size());
-    if (count < kFewestVectors || count > kMaxVectors)
-        throw UsageError("--lines-file: " + path + " holds " + std::to_string(count) + " vector lines; a star has " +
-                         std::to_string(kFewestVectors) + " to " + std::to_string(kMaxVectors));
-    return lines;
+    try {
+        return StarFileLines(content);
+    } catch (const NotAStar& error) {
+        throw UsageError("--lines-file: " + path + " " + error.what());
+    }
 }
 
 }  // namespace
 
 void LoadLinesFile(RenderOptions& options) {
-    const std::vector<std::string> lines = VectorLines(*options.linesFile, ReadWhole(*options.linesFile));
+    const std::vector<std::string> lines = VectorLines(*options.linesFile);
     options.nvect = std::to_string(lines.size());
     std::vector<LineEdit> edits;
     for (std::size_t k = 0; k < lines.size(); ++k) edits.push_back({static_cast<int>(k + 1), lines[k]});

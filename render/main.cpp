@@ -10,11 +10,13 @@
 #include "canvas/output_file.h"
 #include "canvas/painter_canvas.h"
 #include "canvas/pdf_canvas.h"
+#include "canvas/picture_metadata.h"
 #include "canvas/svg_canvas.h"
 #include "render/command_line.h"
 #include "render/lines_file.h"
 #include "render/no_picture_canvas.h"
 #include "render/poster.h"
+#include "render/replay.h"
 #include "render/session.h"
 #include "render/tiling_output.h"
 
@@ -23,6 +25,7 @@ namespace {
 using namespace rombalux;
 
 constexpr int kUsage = 64;        // EX_USAGE
+constexpr int kDataError = 65;    // EX_DATAERR
 constexpr int kNoInput = 66;      // EX_NOINPUT
 constexpr int kCannotWrite = 73;  // EX_CANTCREAT
 
@@ -71,13 +74,23 @@ int DrawOn(const RenderOptions& options, PictureSize size, Plot plot, Write writ
     return kDrawn;
 }
 
+// The picture carries the recipe that drew it, when the window's options
+// draw it: those of posters (radius, geometry, style, dpi) are not part of a
+// recipe yet, and such a picture carries none rather than one that draws
+// another picture.
 template <typename Plot>
 int DrawPicture(const RenderOptions& options, PictureSize size, Plot plot) {
+    const bool windowOptions = !options.radius && options.geometry == Geometry::Pixel &&
+                               options.style == PlotStyle::Fills && !options.dpi;
+    Recipe drawn = RecipeOf(options);
+    drawn.width = size.width;  // the patch's own size, when no --size was given
+    drawn.height = size.height;
+    const std::string recipe = windowOptions ? RecipeText(drawn) : std::string();
     if (options.output.empty())
         return DrawOn<NoPictureCanvas>(options, size, plot, [](const NoPictureCanvas&) { return std::optional<std::string>(); });
     if (options.format == OutputFormat::Png)
         return DrawOn<PainterCanvas>(options, size, plot, [&](const PainterCanvas& pct) {
-            return WritePngFile(options.output, WithDpi(pct.Image(), options.dpi));
+            return WritePngFile(options.output, WithDpi(pct.Image(), options.dpi), recipe);
         });
     if (options.format == OutputFormat::Pdf)
         return DrawOn<PdfCanvas>(options, size, plot, [&](PdfCanvas& pct) {
@@ -85,8 +98,9 @@ int DrawPicture(const RenderOptions& options, PictureSize size, Plot plot) {
             return WriteTextFile(options.output, std::string(pdf.constData(), static_cast<std::size_t>(pdf.size())));
         });
     return DrawOn<SvgCanvas>(options, size, plot, [&](const SvgCanvas& pct) {
-        return options.output == kStandardOutput ? WriteStandardOutput(pct.Document())
-                                                 : WriteTextFile(options.output, pct.Document());
+        const std::string document = SvgWithRecipe(pct.Document(), recipe);
+        return options.output == kStandardOutput ? WriteStandardOutput(document)
+                                                 : WriteTextFile(options.output, document);
     });
 }
 
@@ -124,7 +138,7 @@ int Render(const RenderOptions& options) {
 
 int main(int argc, char** argv) {
     try {
-        Command command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        Command command = ParseCommandLine(ReplayedArguments(std::vector<std::string>(argv + 1, argv + argc)));
         switch (command.request) {
             case Request::Help: std::cout << HelpText(); return 0;
             case Request::Version: std::cout << VersionText(); return 0;
@@ -138,6 +152,9 @@ int main(int argc, char** argv) {
     } catch (const UnreadableFile& error) {
         std::cerr << "rombalux-render: " << error.what() << '\n';
         return kNoInput;
+    } catch (const NotReplayable& error) {
+        std::cerr << "rombalux-render: " << error.what() << '\n';
+        return kDataError;
     }
     return 0;
 }

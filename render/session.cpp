@@ -2,6 +2,7 @@
 
 #include "form/plot_handlers.h"
 #include "form/plot_state.h"
+#include "form/user_edits.h"
 #include "form/vector_list.h"
 #include "grid/grid_plot.h"
 #include "numeric/fault.h"
@@ -23,14 +24,11 @@ void Dispatch(std::ostream& err, Handler handler) {
     }
 }
 
-void EditLine(ControlValues& form, const LineEdit& edit, std::ostream& err) {
-    if (edit.index > plotState.Nvect)
-        throw UsageError("--line " + std::to_string(edit.index) + ": the star has only " +
-                         std::to_string(plotState.Nvect) + " vectors");
-    form.Pick(edit.index);
-    Dispatch(err, [&] { cmbVectorsClick(form); });
-    form.SetComboText(edit.text);
-    Dispatch(err, [&] { cmbVectorsExit(form); });
+UserEdits EditsOf(const RenderOptions& options) {
+    UserEdits edits{options.nvect, options.phase, options.randomPhases, {}, options.scale,
+                    options.blackAndWhite, options.noCenter};
+    for (const LineEdit& line : options.lines) edits.lines.push_back({line.index, line.text});
+    return edits;
 }
 
 }  // namespace
@@ -38,22 +36,15 @@ void EditLine(ControlValues& form, const LineEdit& edit, std::ostream& err) {
 void EditControls(const RenderOptions& options, ControlValues& form, std::ostream& err) {
     ReadLocaleDecimalSeparator();
     FormCreate(form);
-    if (options.nvect) {
-        form.SetText(Edit::Nvect, *options.nvect);
-        Dispatch(err, [&] { edtNvectExit(form); });
-    }
-    if (options.phase) {
-        form.SetText(Edit::Phase, *options.phase);
-        Dispatch(err, [&] { edtPhaseExit(form); });
-    }
-    if (options.randomPhases) {
-        form.phases = true;
-        Dispatch(err, [&] { chkPhasesClick(form); });
-    }
-    for (const LineEdit& edit : options.lines) EditLine(form, edit, err);
-    if (options.scale) form.SetText(Edit::Scale, *options.scale);
-    if (options.blackAndWhite) form.color = false;
-    if (options.noCenter) form.center = false;
+    const UserEdits edits = EditsOf(options);
+    if (const auto beyond = LineBeyondStar(edits, form.Text(Edit::Nvect)))
+        throw UsageError("--line " + std::to_string(beyond->index) + ": the star has only " +
+                         std::to_string(NvectOf(edits.nvect.value_or(form.Text(Edit::Nvect)))) + " vectors");
+    MakeEdits(edits, form, [&](void (*handler)(Controls&)) { Dispatch(err, [&] { handler(form); }); });
+}
+
+Recipe RecipeOf(const RenderOptions& options) {
+    return {options.width, options.height, options.mode == PlotMode::Tiles, EditsOf(options)};
 }
 
 int PressPlot(PlotMode mode, ControlValues& form, Canvas& pct, std::ostream& err, TileConsumer* tiles) {

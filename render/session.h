@@ -22,6 +22,10 @@ inline constexpr int kPlotFault = 2;
 // number beyond the star.
 void EditControls(const RenderOptions& options, ControlValues& form, std::ostream& err);
 
+// The recipe of what the options draw, carried by the picture (the lines file
+// read into them).
+Recipe RecipeOf(const RenderOptions& options);
+
 // One press of the plot button of `mode`: kDrawn, or kStarInvalid or kPlotFault
 // with the report the window would show written to `err`. A tile plot hands
 // every tile drawn to `tiles` too.

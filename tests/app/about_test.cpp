@@ -4,7 +4,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <cstdlib>
 
 #include "app/exit_edit.h"
 #include "tests/app/form_fixture.h"
@@ -41,6 +43,31 @@ TEST_F(AboutTest, HelpInfoShowsTheAboutDialogModallyUntilOk) {
     EXPECT_EQ(about.result(), QDialog::Accepted);
 }
 
+// Centred at its first showing too, when Qt would guess the frame of a window
+// not yet shown; and a minimized dialog comes straight back.
+TEST_F(AboutTest, IsCentredOnTheScreenAndCannotStayMinimized) {
+    std::vector<QPoint> offCentre;
+    bool stayedMinimized = true;
+    boxes.whileOpen = [&](QWidget&) {
+        offCentre.push_back(about.frameGeometry().center() - about.screen()->availableGeometry().center());
+        about.setWindowState(Qt::WindowMinimized);
+        stayedMinimized = about.isMinimized();
+    };
+
+    form.menuInfo->trigger();
+    form.menuInfo->trigger();
+
+    ASSERT_EQ(offCentre.size(), 2u);
+    for (const QPoint& off : offCentre) {
+        EXPECT_LE(std::abs(off.x()), 1);
+        EXPECT_LE(std::abs(off.y()), 1);
+    }
+    EXPECT_FALSE(stayedMinimized);
+    const Qt::WindowFlags flags = about.windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+}
+
 TEST_F(AboutTest, TheMenuAndTheDialogLeaveTheFocusInItsField) {
     TypeOver(form.edtNvect, QStringLiteral("7"));
 
@@ -64,6 +91,8 @@ TEST_F(AboutTest, ShowsTitleVersionAndDescription) {
     const QString memo = about.memoAbout->toPlainText();
     EXPECT_TRUE(memo.contains(QStringLiteral("generalized dual method")));
     EXPECT_TRUE(memo.contains(QStringLiteral("J. Phys. A 19 (1986) 267")));
+    EXPECT_TRUE(memo.contains(QStringLiteral("MIT licence")));
+    EXPECT_TRUE(about.Comments->text().contains(QStringLiteral("Reporting problems")));
     EXPECT_TRUE(about.OKButton->isDefault());
     EXPECT_EQ(about.OKButton->parentWidget(), &about);
 }

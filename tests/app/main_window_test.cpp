@@ -79,6 +79,7 @@ TEST(MainWindowDesign, ControlsHaveTheirPlacesTextsAndHints) {
     }
 
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Raruzad"));
+    EXPECT_EQ(form.windowIconText(), QStringLiteral("Rombalux"));  // the task bar's name
     EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Rombalux"));
     EXPECT_FALSE(form.chkPhases->isChecked());
     EXPECT_FALSE(form.rbtWhite->isChecked());

@@ -5,7 +5,9 @@
 namespace rombalux {
 namespace {
 
-TEST(PictureTargetOf, AnExtensionTypedDecidesTheFormatElseTheFilterAddsItsOwn) {
+// A name with an extension of neither format asks for one that is not offered:
+// it is not renamed behind the user's back (star.jpg saved as star.jpg.png).
+TEST(PictureTargetOf, AnExtensionTypedDecidesTheFormatNoneTakesTheFiltersAndAnyOtherNone) {
     const QString png = QStringLiteral("PNG image (*.png)");
     const QString svg = QStringLiteral("SVG drawing (*.svg)");
     ASSERT_EQ(FilterOf(PictureFormat::Png), png);
@@ -13,22 +15,27 @@ TEST(PictureTargetOf, AnExtensionTypedDecidesTheFormatElseTheFilterAddsItsOwn) {
     const struct {
         const char* name;
         QString filter;
-        const char* path;
+        const char* path;  // nothing when no picture is to be written
         PictureFormat format;
     } cases[] = {
         {"/p/star", png, "/p/star.png", PictureFormat::Png},
         {"/p/star", svg, "/p/star.svg", PictureFormat::Svg},
         {"/p/star.svg", png, "/p/star.svg", PictureFormat::Svg},
         {"/p/star.PNG", svg, "/p/star.PNG", PictureFormat::Png},
-        {"/p/star.jpg", svg, "/p/star.jpg.svg", PictureFormat::Svg},
-        {"/p/star.png.old", png, "/p/star.png.old.png", PictureFormat::Png},
+        {"/p/star.jpg", svg, nullptr, PictureFormat::Svg},
+        {"/p/star.png.old", png, nullptr, PictureFormat::Png},
+        {"/p/v1.2", png, nullptr, PictureFormat::Png},
         {"/p/star", QString(), "/p/star.png", PictureFormat::Png},
+        {"/p.d/star", svg, "/p.d/star.svg", PictureFormat::Svg},
+        {"/p/.star", png, "/p/.star.png", PictureFormat::Png},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const PictureTarget target = PictureTargetOf(QString::fromLatin1(c.name), c.filter);
-        EXPECT_EQ(target.path, QString::fromLatin1(c.path));
-        EXPECT_EQ(target.format, c.format);
+        const std::optional<PictureTarget> target = PictureTargetOf(QString::fromLatin1(c.name), c.filter);
+        ASSERT_EQ(target.has_value(), c.path != nullptr);
+        if (!target) continue;
+        EXPECT_EQ(target->path, QString::fromLatin1(c.path));
+        EXPECT_EQ(target->format, c.format);
     }
 }
 

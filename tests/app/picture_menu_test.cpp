@@ -21,9 +21,11 @@
 #include "app/vector_combo.h"
 #include "canvas/svg_canvas.h"
 #include "form/plot_handlers.h"
+#include "numeric/locale_separator.h"
 #include "numeric/random.h"
 #include "tests/app/form_fixture.h"
 #include "tests/app/renderer_runs.h"
+#include "tests/render/svg_recipe.h"
 #include "tiling/tile_plot.h"
 
 namespace rombalux {
@@ -53,7 +55,7 @@ protected:
     // "Save picture as…" with `name` typed into the file dialog and the filter
     // of `format` chosen there.
     void SaveAs(const QString& name, PictureFormat format) {
-        form.PctMenu->chooseFile = [name, format] { return ChosenFile{name, FilterOf(format)}; };
+        form.PctMenu->askForFile = [name, format](const FileQuestion&) { return ChosenFile{name, FilterOf(format)}; };
         OpenMenu();
         Choose(form.PctMenu->menuSavePicture);
     }
@@ -76,14 +78,14 @@ protected:
 
 TEST_F(PictureMenuTest, TheRightButtonOnThePaintBoxOpensTheMenu) {
     OpenMenu();
-    const QList<QAction*> items = form.PctMenu->actions();
-    ASSERT_EQ(items.size(), 3);
-    EXPECT_EQ(items[0]->text(), QStringLiteral("Save picture as\u2026"));
-    EXPECT_EQ(items[1]->text(), QStringLiteral("Copy renderer command"));
-    EXPECT_EQ(items[2]->text(), QStringLiteral("Tiling statistics\u2026"));
-    EXPECT_TRUE(items[0]->isEnabled());
-    EXPECT_TRUE(items[1]->isEnabled());
-    EXPECT_TRUE(items[2]->isEnabled());
+    QStringList texts;
+    for (const QAction* item : form.PctMenu->actions()) {
+        texts << item->text();
+        EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
+    }
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Save picture as\u2026"), QStringLiteral("Copy renderer command"),
+                                  QString(), QStringLiteral("Open star\u2026"), QStringLiteral("Save star as\u2026"),
+                                  QStringLiteral("Examples"), QString(), QStringLiteral("Tiling statistics\u2026")}));
     QTest::keyClick(form.PctMenu, Qt::Key_Escape);
     EXPECT_FALSE(form.PctMenu->isVisible());
     EXPECT_TRUE(boxes.seen.empty());
@@ -93,7 +95,7 @@ TEST_F(PictureMenuTest, TheSavedSvgIsTheRenderersForTheSameControlsAndSize) {
     SaveAs(PathOf(QStringLiteral("start")), PictureFormat::Svg);
 
     const QByteArray saved = FileBytes(PathOf(QStringLiteral("start.svg")));
-    EXPECT_EQ(saved, RendererSvg(PaintBoxSize(), QDir(dir.path())));
+    EXPECT_EQ(WithoutRecipe(saved.toStdString()), WithoutRecipe(RendererSvg(PaintBoxSize(), QDir(dir.path())).toStdString()));
     EXPECT_TRUE(saved.contains("<polygon"));
     EXPECT_TRUE(boxes.seen.empty());
 }
@@ -122,7 +124,7 @@ TEST_F(PictureMenuTest, WithRandomPhasesTheSaveWritesThePhasesShown) {
         RandomState = stateBefore;
         PctPaint(form, svg);  // the same tiling again, from the same random state
         const QString name = PathOf(QStringLiteral("random"));
-        form.PctMenu->chooseFile = [&] { return ChosenFile{name, FilterOf(format)}; };
+        form.PctMenu->askForFile = [&](const FileQuestion&) { return ChosenFile{name, FilterOf(format)}; };
 
         OpenMenu();
         form.Pct->repaint();
@@ -130,7 +132,7 @@ TEST_F(PictureMenuTest, WithRandomPhasesTheSaveWritesThePhasesShown) {
         Choose(form.PctMenu->menuSavePicture);
 
         if (format == PictureFormat::Svg) {
-            EXPECT_EQ(FileBytes(name + QStringLiteral(".svg")).toStdString(), svg.Document());
+            EXPECT_EQ(WithoutRecipe(FileBytes(name + QStringLiteral(".svg")).toStdString()), svg.Document());
         } else {
             EXPECT_EQ(QImage(name + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32), shown);
         }
@@ -167,6 +169,16 @@ TEST_F(PictureMenuTest, AFailedWriteIsReportedAndLeavesNoFile) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("plain")});
 }
 
+TEST_F(PictureMenuTest, ANameAskingForAnotherFormatSavesNothingAndSaysSo) {
+    SaveAs(PathOf(QStringLiteral("star.jpg")), PictureFormat::Png);
+
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].icon, QMessageBox::NoIcon);
+    EXPECT_TRUE(boxes.seen[0].text.contains(PathOf(QStringLiteral("star.jpg")))) << boxes.seen[0].text.toStdString();
+    EXPECT_TRUE(boxes.seen[0].text.contains(QStringLiteral("not saved")));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
 TEST_F(PictureMenuTest, AFailedWriteKeepsTheFileThatWasThere) {
     const QString directory = PathOf(QStringLiteral("locked"));
     const QString kept = directory + QStringLiteral("/kept.svg");
@@ -188,23 +200,54 @@ TEST_F(PictureMenuTest, AFailedWriteKeepsTheFileThatWasThere) {
     EXPECT_EQ(QDir(directory).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.svg")});
 }
 
-TEST_F(PictureMenuTest, TheCommandCannotBeCopiedForRandomPhases) {
-    Click(form.chkPhases);
-    OpenMenu();
-    EXPECT_TRUE(form.PctMenu->menuSavePicture->isEnabled());
-    EXPECT_FALSE(form.PctMenu->menuCopyCommand->isEnabled());
-    QTest::keyClick(form.PctMenu, Qt::Key_Escape);
+// The environment's locale for the duration of a scope, told to the window
+// as the system tells it.
+class LocaleForScope {
+public:
+    LocaleForScope(QWidget& window, const char* locale) : window_(window), saved_(qgetenv("LC_ALL")) {
+        Announce(locale);
+    }
+    ~LocaleForScope() { Announce(saved_.constData()); }
 
-    form.Pct->repaint();   // a tiling of random phases
-    Click(form.chkPhases);  // unticked, but the picture is still the random one
-    OpenMenu();
-    EXPECT_FALSE(form.PctMenu->menuCopyCommand->isEnabled());
-    QTest::keyClick(form.PctMenu, Qt::Key_Escape);
+private:
+    void Announce(const char* locale) {
+        qputenv("LC_ALL", locale);
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(&window_, &change);
+    }
 
-    form.Pct->repaint();
-    OpenMenu();
-    EXPECT_TRUE(form.PctMenu->menuCopyCommand->isEnabled());
-    QTest::keyClick(form.PctMenu, Qt::Key_Escape);
+    QWidget& window_;
+    const QByteArray saved_;
+};
+
+// Copied in a German window, with commas for decimal points, the command
+// draws the same picture from a shell in any locale.
+TEST_F(PictureMenuTest, TheCommandDrawsTheSamePictureInEveryLocale) {
+    QString command;
+    {
+        const LocaleForScope german(form, "de_DE.UTF-8");
+        if (LocaleDecimalSeparator() != ',') GTEST_SKIP() << "no German locale on this system";
+        TypeOver(form.edtPhase, QStringLiteral("0,3"));
+        TypeOver(form.edtScale, QStringLiteral("2,5"));
+        QTest::keyClick(form.edtScale, Qt::Key_Return);
+        Settle();
+        ASSERT_EQ(form.edtScale->text(), QStringLiteral("2,50"));
+        ASSERT_EQ(form.Item(1), "1;  1.;   0; 0,300");
+        command = CopiedCommand();
+        SaveAs(PathOf(QStringLiteral("shown.svg")), PictureFormat::Svg);
+    }
+    ASSERT_TRUE(boxes.seen.empty());
+    EXPECT_TRUE(command.contains(QStringLiteral("--scale '2.5' "))) << command.toStdString();
+    EXPECT_FALSE(command.contains(QLatin1Char(','))) << command.toStdString();
+
+    std::vector<std::string> args = ShellArguments(command, QDir(dir.path()));
+    ASSERT_GE(args.size(), 2u);
+    args.resize(args.size() - 2);  // -o rombalux.png
+    for (const char* locale : {"C", "de_DE.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        const LocaleForScope shell(form, locale);
+        EXPECT_EQ(RendererSvg(args, QDir(dir.path())), FileBytes(PathOf(QStringLiteral("shown.svg"))));
+    }
 }
 
 class CopiedCommandTest;
@@ -264,6 +307,19 @@ const Session kSessions[] = {
          t.Click(t.form.btnPlotT);
      }},
     {"Grid", [](CopiedCommandTest& t) { t.Click(t.form.btnPlotG); }},
+    // The command keeps the phases of the random tiling shown.
+    {"RandomPhases",
+     [](CopiedCommandTest& t) {
+         t.Click(t.form.chkPhases);
+         t.Click(t.form.btnPlotT);
+     }},
+    {"RandomPhasesOfAGridWithEditedLines",
+     [](CopiedCommandTest& t) {
+         t.Click(t.form.chkPhases);
+         t.Pick(4);
+         t.TypeOver(t.form.cmbVectors, QStringLiteral("4; 1.25; 200; 0.5"));
+         t.Click(t.form.btnPlotG);
+     }},
     {"AnotherSize", [](CopiedCommandTest& t) { t.form.resize(t.form.size() + QSize(131, -77)); }},
     // Enter plots without leaving the phase field, so its text stays as typed.
     {"TextsWithQuotesAndSemicolons",

@@ -29,7 +29,7 @@ TEST(RendererCommand, EveryTextReachesTheRendererAsOneArgument) {
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const std::string command = RendererCommand(inputs);
+    const std::string command = RendererCommand(RecipeOf(inputs));
     const std::vector<std::string> args = ShellArguments(QString::fromLatin1(command), QDir(dir.path()));
 
     const std::vector<std::string> expected = {

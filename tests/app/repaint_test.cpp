@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QExposeEvent>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTest>
 
@@ -111,6 +113,51 @@ TEST_F(RepaintTest, ThePaintAfterAButtonsReportDoesNotReportAgain) {
     Settle();
 
     EXPECT_EQ(boxes.seen.size(), 1u);
+}
+
+// The invalid star is told again after the resize, and the box keeps the
+// picture it showed where the plot refuses to draw a new one.
+TEST_F(RepaintTest, AResizeWithAnInvalidStarTellsItAndKeepsThePicture) {
+    Click(form.btnPlotT);
+    const QImage before = form.Pct->canvas().Image().convertToFormat(QImage::Format_RGB32);
+    MakeStarInvalid();
+    Click(form.btnPlotT);
+    ASSERT_EQ(boxes.seen.size(), 1u);
+
+    form.resize(form.size() + QSize(60, 40));
+    Settle();
+
+    ASSERT_EQ(boxes.seen.size(), 2u);
+    EXPECT_EQ(boxes.seen[1].text, QString::fromLatin1(kTileSillyMessage));
+    const QImage shown = form.Pct->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_GT(shown.width(), before.width());
+    EXPECT_EQ(shown.copy(before.rect()), before);
+    EXPECT_EQ(form.Pct->Picture().image.convertToFormat(QImage::Format_RGB32), before);
+    EXPECT_EQ(boxes.seen.size(), 2u);  // the paints after it do not tell again
+}
+
+// The window system reports a part of the window uncovered (a dialog moved
+// away from over it): the plot runs again, with the view chosen since.
+TEST_F(RepaintTest, UncoveringThePaintBoxPlotsAgain) {
+    Click(form.rbtWhite);  // chosen, not plotted
+    Settle();
+    const std::uint32_t before = RandomState;
+    const QRect uncovered(form.Pct->mapTo(&form, QPoint(20, 30)), QSize(120, 80));
+
+    QExposeEvent expose{QRegion(uncovered)};
+    QCoreApplication::sendEvent(form.windowHandle(), &expose);
+    Settle();
+
+    EXPECT_EQ(RandomState, Advanced(before, 5));
+    // Black and white tiles, and the red centre mark.
+    const QImage picture = form.Pct->canvas().Image();
+    for (int y = 0; y < picture.height(); y += 3) {
+        for (int x = 0; x < picture.width(); x += 3) {
+            const QRgb pixel = picture.pixel(x, y) & RGB_MASK;
+            if (pixel == (qRgb(255, 0, 0) & RGB_MASK)) continue;
+            ASSERT_TRUE(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel)) << "a colour at " << x << "," << y;
+        }
+    }
 }
 
 TEST_F(RepaintTest, AfterAResizeThePlotIsCentredInTheNewArea) {

@@ -86,17 +86,20 @@ std::vector<std::string> ChunkTypes(const std::string& png) {
     return types;
 }
 
-TEST_F(Renderer, PngHoldsOnlyThePicture) {
+TEST_F(Renderer, PngHoldsThePictureAndItsRecipeOnly) {
     ASSERT_EQ(Render({"--size", "200x160", "-o", "t.png"}).status, 0);
     const std::string png = Read("t.png");
     ASSERT_TRUE(png.starts_with("\x89PNG\r\n\x1a\n"));
     const std::vector<std::string> types = ChunkTypes(png);
-    ASSERT_FALSE(types.empty());
-    EXPECT_EQ(types.front(), "IHDR");
+    ASSERT_GE(types.size(), 2u);
+    EXPECT_EQ(types[0], "IHDR");
+    EXPECT_EQ(types[1], "iTXt");  // the recipe, before the picture
     EXPECT_EQ(types.back(), "IEND");
     // No time, text or colour profile of the machine that wrote it.
     const std::set<std::string> pictureOnly = {"IHDR", "pHYs", "IDAT", "IEND"};
-    for (const std::string& type : types) EXPECT_TRUE(pictureOnly.contains(type)) << type;
+    for (std::size_t i = 2; i < types.size(); ++i) EXPECT_TRUE(pictureOnly.contains(types[i])) << types[i];
+    EXPECT_EQ(Occurrences(png, "rombalux-render"), 1u);
+    EXPECT_NE(png.find("--size 200x160 --mode tiles"), std::string::npos);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ TEST_F(Renderer, LinesFileSkipsCommentsAndBlankLinesAndSetsTheNumberOfVectors) {
           "1; 1.0; 0; 0.2\r\n"
           "\r\n"
           "  \t\r\n"
+          "\r\r\n"
           "# the second vector is longer\r\n"
           "2; 1.618; 36; 0.3\r\n"
           "3; 1.0; 72; 0.5\r\n"
@@ -70,7 +71,8 @@ TEST_F(Renderer, PrintedListReadBackGivesTheSamePicture) {
     direct.insert(direct.end(), {"--size", "400x300", "-o", "direct.svg"});
     ASSERT_EQ(Render(direct).status, 0);
     ASSERT_EQ(Render({"--lines-file", "star.txt", "--size", "400x300", "-o", "read.svg"}).status, 0);
-    EXPECT_EQ(Read("read.svg"), Read("direct.svg"));
+    // The same drawing; the recipes differ, one giving the lines the other leaves to the phase.
+    EXPECT_EQ(WithoutRecipe(Read("read.svg")), WithoutRecipe(Read("direct.svg")));
 }
 
 TEST_F(Renderer, LinesFileThatHoldsNoStarIsAUsageError) {

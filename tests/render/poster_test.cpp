@@ -34,6 +34,14 @@ std::string WindowRadius(const std::string& scale) {
     return text;
 }
 
+// An SVG without the metadata element that carries its recipe.
+std::string WithoutRecipe(const std::string& svg) {
+    const std::size_t start = svg.find("<metadata id=\"rombalux-render\">");
+    if (start == std::string::npos) return svg;
+    const std::size_t end = svg.find("</metadata>\n", start);
+    return svg.substr(0, start) + svg.substr(end + std::string("</metadata>\n").size());
+}
+
 // Every number of every polygon of an SVG, in order.
 std::vector<std::string> PolygonNumbers(const std::string& svg) {
     std::vector<std::string> numbers;
@@ -72,7 +80,8 @@ TEST_F(Renderer, TheWindowsRadiusGivesTheWindowsPictureToTheByte) {
         withRadius.insert(withRadius.end(), {"--radius", WindowRadius(c.scale), "--size", "300x240", "-o", "r.svg"});
         ASSERT_EQ(Render(window).status, 0);
         ASSERT_EQ(Render(withRadius).status, 0);
-        EXPECT_EQ(Read("r.svg"), Read("window.svg"));
+        // The window's picture carries its recipe; a poster's carries none yet.
+        EXPECT_EQ(Read("r.svg"), WithoutRecipe(Read("window.svg")));
     }
 }
 

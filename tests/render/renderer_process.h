@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/render/svg_recipe.h"
+
 namespace rombalux {
 
 struct Outcome {

@@ -29,6 +29,8 @@ TEST_F(Renderer, GridOfTheStartUpStarAsSvg) {
     const std::string svg = Read("grid.svg");
     EXPECT_TRUE(svg.starts_with(R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000" height="800" viewBox="0 0 1000 800">)"
                                 "\n"
+                                R"(<metadata id="rombalux-render">--size 1000x800 --mode grid</metadata>)"
+                                "\n"
                                 R"(<rect x="0" y="0" width="1000" height="800" fill="#ffffff"/>)"
                                 "\n"));
     EXPECT_EQ(Occurrences(svg, "<line "), 5u + 5 * 33);

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+#include "form/controls.h"
+
 namespace rombalux {
 
 // Characters as the user typed them: UTF-8 sequences count once.

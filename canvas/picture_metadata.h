@@ -1,0 +1,38 @@
+#pragma once
+// Pictures that carry the recipe that drew them: in an SVG a metadata element
+// after the opening tag, in a PNG an international text chunk after the header,
+// both named rombalux-render. The same picture and recipe always give the same
+// bytes.
+
+#include <stdexcept>
+#include <string>
+
+namespace rombalux {
+
+inline constexpr const char* kRecipeName = "rombalux-render";
+
+// Whether a text can be carried: UTF-8 without control characters other than
+// tabs and line breaks, as XML and PNG text want it.
+bool CanCarry(const std::string& text);
+
+// The document or PNG file with the recipe added; unchanged when there is no
+// recipe (an empty text) or it cannot be carried.
+std::string SvgWithRecipe(const std::string& document, const std::string& recipe);
+std::string PngWithRecipe(const std::string& png, const std::string& recipe);
+
+// What a file's first bytes say it is.
+enum class FileKind { Png, Svg, Other };
+FileKind KindOf(const std::string& bytes);
+
+// A picture that carries no recipe of this program, or one damaged; what()
+// says which, to follow the file's name.
+class NoRecipe : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The recipe a picture carries, read from the file's first bytes (the recipe
+// comes before the picture itself). Throws NoRecipe.
+std::string CarriedRecipe(const std::string& bytes);
+
+}  // namespace rombalux

@@ -1,0 +1,33 @@
+#pragma once
+// A star kept in a file: one vector a line in the vector list's own format,
+// such as "1; 1.0; 72; 0.2". The window opens and saves such files, and the
+// renderer reads them with --lines-file.
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace rombalux {
+
+// Far more than 20 lines of 20 characters with their comments; a larger file
+// is not a star, and reading it whole could exhaust the memory.
+inline constexpr std::size_t kMaxStarFileBytes = 1 << 20;
+
+// A file whose text is not a star; what() says why, to follow the file's name:
+// "holds 2 vector lines; a star has 3 to 20".
+class NotAStar : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The vector lines of a star file's text, as they are typed into the list:
+// blank lines and lines starting with # are skipped, lines may end in CR LF,
+// and an editor's byte order mark is not part of the first line. Throws
+// NotAStar for text that holds no star of 3 to 20 lines of at most 20
+// characters, or that is not text at all.
+std::vector<std::string> StarFileLines(const std::string& content);
+
+// The text of a star file holding these vector lines.
+std::string StarFileText(const std::vector<std::string>& lines);
+
+}  // namespace rombalux

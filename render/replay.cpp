@@ -1,0 +1,59 @@
+#include "render/replay.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "canvas/picture_metadata.h"
+#include "form/recipe.h"
+#include "form/user_file.h"
+#include "render/command_line.h"
+
+namespace rombalux {
+
+namespace {
+
+constexpr const char* kReplay = "--replay";
+
+// The recipe comes before the picture in the file; a prefix of this size holds
+// the longest one, escaped.
+constexpr std::size_t kRecipePrefixBytes = 8 * kMaxRecipeBytes;
+
+std::vector<std::string> RecipeArgumentsOf(const std::string& picture) {
+    std::string bytes;
+    try {
+        bytes = ReadUserFile(picture, kRecipePrefixBytes);
+    } catch (const UnreadableFile& error) {
+        throw UnreadableFile("cannot read the picture " + picture + ": " + error.what());
+    }
+    try {
+        return RecipeArguments(ParseRecipe(CarriedRecipe(bytes)));
+    } catch (const NoRecipe& error) {
+        throw NotReplayable(picture + " " + error.what());
+    } catch (const NotARecipe& error) {
+        throw NotReplayable(picture + " holds a recipe that cannot be followed: " + error.what());
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> ReplayedArguments(const std::vector<std::string>& args) {
+    const std::string equals = std::string(kReplay) + "=";
+    const auto isReplay = [&](const std::string& arg) { return arg == kReplay || arg.starts_with(equals); };
+    if (std::none_of(args.begin(), args.end(), isReplay)) return args;
+    std::optional<std::string> picture;
+    std::optional<std::string> output;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasNext = i + 1 < args.size();
+        if (arg == kReplay && hasNext && !picture) picture = args[++i];
+        else if (arg.starts_with(equals) && !picture) picture = arg.substr(equals.size());
+        else if (arg == "-o" && hasNext && !output) output = args[++i];
+        else throw UsageError("--replay PICTURE takes -o FILE and no other option");
+    }
+    if (!picture || !output) throw UsageError("--replay PICTURE takes -o FILE and no other option");
+    std::vector<std::string> replayed = RecipeArgumentsOf(*picture);
+    replayed.insert(replayed.end(), {"-o", *output});
+    return replayed;
+}
+
+}  // namespace rombalux

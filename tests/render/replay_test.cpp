@@ -1,0 +1,137 @@
+// Pictures that remember their recipe: drawn again with --replay to the byte,
+// and every file that holds no recipe to follow refused without a picture.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QFile>
+
+#include <string>
+#include <vector>
+
+#include "tests/render/renderer_process.h"
+
+namespace rombalux {
+namespace {
+
+const std::string kExamplesDir = ROMBALUX_SOURCE_DIR "/examples/";
+
+constexpr int kUsage = 64;
+constexpr int kDataError = 65;
+constexpr int kNoInput = 66;
+
+TEST_F(Renderer, ReplayDrawsThePictureAgainToTheByte) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"--size", "200x160"},
+        {"--lines-file", kExamplesDir + "penrose.star", "--bw", "--no-center", "--scale", "1.7", "--size", "240x200"},
+        {"--random-phases", "--nvect", "7", "--size", "180x180"},
+        {"--mode", "grid", "--phase", "0,3", "--line", "2=2; 1.5; 80; 0.25", "--size", "150x100"},
+        {"--scale", "2<&>'\"", "--line", "3=3; 1.0; 150; 0.1"},  // what XML and the shell make special
+    };
+    for (const std::vector<std::string>& command : commands) {
+        for (const char* format : {".svg", ".png"}) {
+            const std::string first = std::string("first") + format;
+            std::vector<std::string> args = command;
+            args.insert(args.end(), {"-o", first});
+            const Outcome drawn = Render(args);
+            ASSERT_EQ(drawn.status, 0) << drawn.err;
+            const std::string again = std::string("again") + format;
+            const Outcome replayed = Render({"--replay", first, "-o", again});
+            EXPECT_EQ(replayed.status, 0) << replayed.err;
+            EXPECT_EQ(Read(again), Read(first)) << args[0] << format;
+        }
+    }
+}
+
+// A PNG replayed as SVG: the same drawing as the command that drew the PNG.
+TEST_F(Renderer, ReplayOfAPngWritesTheSameDrawingAsSvg) {
+    const std::vector<std::string> command = {"--nvect", "9", "--bw", "--size", "210x170"};
+    std::vector<std::string> png = command, svg = command;
+    png.insert(png.end(), {"-o", "t.png"});
+    svg.insert(svg.end(), {"-o", "direct.svg"});
+    ASSERT_EQ(Render(png).status, 0);
+    ASSERT_EQ(Render(svg).status, 0);
+    ASSERT_EQ(Render({"--replay=t.png", "-o", "replayed.svg"}).status, 0);
+    EXPECT_EQ(Read("replayed.svg"), Read("direct.svg"));
+}
+
+// Every picture of a stranger, damaged or crafted: a message, no picture, and
+// nothing run.
+TEST_F(Renderer, ReplayRefusesWhatIsNoRecipeOfThisProgram) {
+    ASSERT_EQ(Render({"--size", "120x90", "-o", "good.png"}).status, 0);
+    ASSERT_EQ(Render({"--size", "120x90", "-o", "good.svg"}).status, 0);
+    const std::string png = Read("good.png");
+    const std::string svg = Read("good.svg");
+    const std::string svgHead = svg.substr(0, svg.find('\n') + 1) + "<metadata id=\"rombalux-render\">";
+    const auto crafted = [&](const std::string& recipe) { return svgHead + recipe + "</metadata>\n</svg>\n"; };
+    std::string damagedPng = png;
+    damagedPng[70] ^= 1;  // inside the recipe's text: its checksum no longer fits
+    const struct {
+        const char* name;
+        std::string content;
+        const char* message;
+    } cases[] = {
+        {"empty", "", "neither a PNG nor an SVG"},
+        {"text", "1; 1.0; 0; 0.1\n", "neither a PNG nor an SVG"},
+        {"binary", std::string(100000, '\xff'), "neither a PNG nor an SVG"},
+        {"png cut short in its recipe", png.substr(0, 60), "holds no Rombalux recipe"},
+        {"png of another program", png.substr(0, 33) + png.substr(png.find("IDAT") - 4), "holds no Rombalux recipe"},
+        {"png damaged", damagedPng, "damaged"},
+        {"svg of another program", "<svg xmlns=\"http://www.w3.org/2000/svg\">\n<metadata>x</metadata>\n</svg>\n",
+         "holds no Rombalux recipe"},
+        {"svg cut short", svgHead + "--size 10x10", "cut short"},
+        {"unknown option", crafted("--size 10x10 --mode tiles --lines-file '/etc/passwd'"), "cannot be followed"},
+        {"option out of order", crafted("--mode tiles --size 10x10"), "cannot be followed"},
+        {"size refused", crafted("--size 99999x10 --mode tiles"), "cannot be followed"},
+        {"line beyond 20", crafted("--size 10x10 --mode tiles --line '21=x'"), "cannot be followed"},
+        {"line longer than the field", crafted("--size 10x10 --mode tiles --line '1=123456789012345678901'"),
+         "longer than the field"},
+        {"phase longer than the field", crafted("--size 10x10 --mode tiles --phase '0.12345'"), "longer than"},
+        {"text outside quotes", crafted("--size 10x10 --mode tiles --scale $(touch pwned)"), "cannot be followed"},
+        {"quote not closed", crafted("--size 10x10 --mode tiles --scale 'x"), "cannot be followed"},
+        {"unquoted text", crafted("--size 10x10 --mode tiles --scale 2"), "cannot be followed"},
+        {"escape not ours", crafted("--size 10x10 --mode tiles --scale '&quot;'"), "damaged"},
+        {"twice the same option", crafted("--size 10x10 --mode tiles --bw --bw"), "cannot be followed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("in.pic", c.content);
+        const Outcome run = Render({"--replay", "in.pic", "-o", "out.png"});
+        EXPECT_EQ(run.status, kDataError) << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(Occurrences(run.err, "\n"), 1u) << run.err;
+        EXPECT_EQ(Files(), (QStringList{"good.png", "good.svg", "in.pic"}));
+    }
+}
+
+// Nothing that is not a regular file is read, and nothing waits: a pipe
+// without a writer would block a reader for ever.
+TEST_F(Renderer, ReplayReadsOnlyRegularFilesAndNeverWaits) {
+    ASSERT_EQ(mkfifo(PathOf("pipe.png").c_str(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
+    for (const char* picture : {"missing.png", "folder.png", "pipe.png", "/dev/zero"}) {
+        SCOPED_TRACE(picture);
+        const Outcome run = Render({"--replay", picture, "-o", "out.svg"});
+        EXPECT_EQ(run.status, kNoInput) << run.err;
+        EXPECT_TRUE(run.err.starts_with(std::string("rombalux-render: cannot read the picture ") + picture + ": "))
+            << run.err;
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(PathOf("out.svg"))));
+    }
+}
+
+TEST_F(Renderer, ReplayTakesOnlyAnOutputBesides) {
+    ASSERT_EQ(Render({"--size", "50x40", "-o", "good.svg"}).status, 0);
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--replay", "good.svg"},
+                                               {"--replay", "good.svg", "--bw", "-o", "t.svg"},
+                                               {"--replay", "good.svg", "--replay", "good.svg", "-o", "t.svg"},
+                                               {"-o", "t.svg", "--replay"}}) {
+        const Outcome run = Render(args);
+        EXPECT_EQ(run.status, kUsage) << run.err;
+        EXPECT_NE(run.err.find("--replay PICTURE takes -o FILE"), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(Files(), QStringList{"good.svg"});
+}
+
+}  // namespace
+}  // namespace rombalux
