@@ -18,8 +18,10 @@ QRgb ToPixel(Color color) { return qRgb(RedOf(color), GreenOf(color), BlueOf(col
 // The pen as the original toolkit drew it: a thin pen leaves out the last pixel of
 // a line (Qt does so with a flat cap), a wide one has round ends and joins.
 QPen PenOf(const CanvasState& state) {
-    if (state.penWidth <= 1) return QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    return QPen(Qt::black, state.penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    if (state.penStyle == PenStyle::Clear) return Qt::NoPen;
+    const QColor color = ToQColor(state.penColor);
+    if (state.penWidth <= 1) return QPen(color, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    return QPen(color, state.penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
 QBrush BrushOf(const CanvasState& state) {
@@ -97,7 +99,9 @@ QPainter& PainterCanvas::Painter() {
 void PainterCanvas::UsePenAndBrush() {
     QPainter& painter = Painter();
     const CanvasState& state = State();
-    if (state.penWidth != painterState_.penWidth) painter.setPen(PenOf(state));
+    if (state.penWidth != painterState_.penWidth || state.penColor != painterState_.penColor ||
+        state.penStyle != painterState_.penStyle)
+        painter.setPen(PenOf(state));
     if (state.brushStyle != painterState_.brushStyle || state.brushColor != painterState_.brushColor)
         painter.setBrush(BrushOf(state));
     painterState_ = state;
@@ -129,7 +133,9 @@ void PainterCanvas::DrawPolygon(const Pixel* points, int count) {
     if (image_.isNull() || count <= 0) return;
     // Tiles are parallelograms: Qt fills a convex outline on a faster road.
     const bool convex = IsConvex(points, count);
-    if (State().penWidth <= 1) {
+    // The kept shapes carry the thin black outline; other pens go through the painter.
+    const CanvasState& state = State();
+    if (state.penWidth <= 1 && state.penColor == clBlack && state.penStyle == PenStyle::Solid) {
         // The kept tile shapes are set into the image's pixels directly, between
         // the painter's drawings: the painter detached the image from any copy
         // when it opened, and a copy can only be taken through Image(), which

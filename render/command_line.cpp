@@ -8,6 +8,7 @@
 
 #include "form/controls.h"
 #include "form/plot_state.h"
+#include "render/style_options.h"
 #include "render/typed_text.h"
 
 namespace rombalux {
@@ -139,6 +140,21 @@ const std::vector<Option>& Options() {
             {"-o", "FILE", false, ParseOutput,
              "the picture to write, FILE.svg or FILE.png; - writes the\n"
              "SVG to standard output"},
+            {"--palette", "NAME|FILE", false, [](RenderOptions& o, const std::string& v) { ParsePaletteOption(o.style, v); },
+             "fill the tiles of the colour plot from the palette NAME\n"
+             "(see --palettes; default classic), or from FILE, one\n"
+             "#rrggbb a line"},
+            {"--color-by", "BY", false,
+             [](RenderOptions& o, const std::string& v) { ParseColorByOption(o.style, v); },
+             "shape gives each class of tile shape its colour (the\n"
+             "default), orientation each pair of grids, so each\n"
+             "direction of a rhombus"},
+            {"--outline", "LINE", false,
+             [](RenderOptions& o, const std::string& v) { ParseOutlineOption(o.style, v); },
+             "the tiles' outline: none, or WIDTH or WIDTH,#rrggbb, a\n"
+             "width of 1 to " + std::to_string(kMaxOutlineWidth) + " pixels and a colour (default 1,\n"
+             "#000000)"},
+            {"--palettes", nullptr, false, nullptr, "list the palettes and stop", Request::Palettes},
             {"--help", nullptr, false, nullptr, "show this help and stop", Request::Help},
             {"--version", nullptr, false, nullptr, "show the version and stop", Request::Version},
         };

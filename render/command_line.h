@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tiling/tile_style.h"
+
 namespace rombalux {
 
 // A command line that cannot be followed; what() names the fault.
@@ -42,9 +44,10 @@ struct RenderOptions {
     bool printLines = false;
     std::string output;  // empty: no picture
     OutputFormat format = OutputFormat::Svg;
+    TileStyle style;  // the default: the colour plot as the window draws it
 };
 
-enum class Request { Render, Help, Version };
+enum class Request { Render, Help, Version, Palettes };
 
 struct Command {
     Request request = Request::Render;

@@ -1,14 +1,13 @@
 #include "render/lines_file.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "form/controls.h"
 #include "form/plot_state.h"
+#include "render/bounded_read.h"
 #include "render/typed_text.h"
 
 namespace rombalux {
@@ -25,16 +24,12 @@ std::string Unreadable(const std::string& path, int error) {
 }
 
 std::string ReadWhole(const std::string& path) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!file) throw UnreadableFile(Unreadable(path, errno));
-    std::string content(kMaxFileBytes + 1, '\0');
-    content.resize(std::fread(content.data(), 1, content.size(), file.get()));
-    // A directory opens but does not read.
-    if (std::ferror(file.get())) throw UnreadableFile(Unreadable(path, errno));
-    if (content.size() > kMaxFileBytes)
+    BoundedRead read = ReadUpTo(path, kMaxFileBytes);
+    if (read.error != 0) throw UnreadableFile(Unreadable(path, read.error));
+    if (read.TooLarge(kMaxFileBytes))
         throw UsageError("--lines-file: " + path + " is larger than " + std::to_string(kMaxFileBytes) +
                          " bytes, too large for a star of at most " + std::to_string(kMaxVectors) + " lines");
-    return content;
+    return std::move(read.content);
 }
 
 bool IsSkipped(const std::string& line) {

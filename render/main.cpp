@@ -10,6 +10,7 @@
 #include "render/command_line.h"
 #include "render/lines_file.h"
 #include "render/session.h"
+#include "render/style_options.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
         switch (command.request) {
             case Request::Help: std::cout << HelpText(); return 0;
             case Request::Version: std::cout << VersionText(); return 0;
+            case Request::Palettes: std::cout << PaletteListText(); return 0;
             case Request::Render:
                 if (command.options.linesFile) LoadLinesFile(command.options);
                 return Render(command.options);

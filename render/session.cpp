@@ -7,6 +7,7 @@
 #include "numeric/fault.h"
 #include "numeric/locale_separator.h"
 #include "tiling/tile_plot.h"
+#include "tiling/tile_style.h"
 
 namespace rombalux {
 
@@ -54,6 +55,7 @@ void EditControls(const RenderOptions& options, ControlValues& form, std::ostrea
     if (options.scale) form.SetText(Edit::Scale, *options.scale);
     if (options.blackAndWhite) form.color = false;
     if (options.noCenter) form.center = false;
+    CurrentTileStyle() = options.style;
 }
 
 int PressPlot(PlotMode mode, ControlValues& form, Canvas& pct, std::ostream& err) {

@@ -8,6 +8,7 @@
 #include "tiling/draw_tile.h"
 #include "tiling/pair_tables.h"
 #include "tiling/tile_producer.h"
+#include "tiling/tile_style.h"
 
 namespace rombalux {
 
@@ -15,20 +16,21 @@ namespace {
 
 constexpr Extended kTileScaleFactor = 1.8L;
 
-// Draws each tile as it comes, each pair's tiles filled with its class colour
-// in colour mode and with the brush as it is otherwise.
+// Draws each tile as it comes, each pair's tiles filled with the colour the
+// style gives it in colour mode and with the brush as it is otherwise.
 class TileDrawing : public TileConsumer {
 public:
-    TileDrawing(Canvas& pct, bool color) : pct_(pct), color_(color) {}
+    TileDrawing(Canvas& pct, bool color, const TileStyle& style) : pct_(pct), color_(color), style_(style) {}
 
     void BeginPair(int i, int j) override {
-        if (color_) SetPairBrush(pct_, i, j);
+        if (color_) SetPairBrush(pct_, i, j, style_);
     }
     void Tile(const TileRecord& tile) override { DrawTilePolygon(pct_, tile); }
 
 private:
     Canvas& pct_;
     const bool color_;
+    const TileStyle& style_;
 };
 
 void DrawCenterMarker(Canvas& pct) {
@@ -56,8 +58,13 @@ void PlotTiling(Controls& form, Canvas& pct) {
 }
 
 void DrawTiles(Controls& form, Canvas& pct, const TilePlot& plot) {
-    TileDrawing drawing(pct, form.IsChecked(Check::Color));
-    ProduceTiles(plot, drawing);
+    const TileStyle& style = CurrentTileStyle();
+    {
+        // The outline is the tiles' alone: the centre marker keeps the canvas's pen.
+        const OutlinePen outline(pct, style.outline);
+        TileDrawing drawing(pct, form.IsChecked(Check::Color), style);
+        ProduceTiles(plot, drawing);
+    }
     if (form.IsChecked(Check::Center)) DrawCenterMarker(pct);
 }
 
