@@ -13,6 +13,15 @@ _rombalux_render() {
         --mode)
             mapfile -t COMPREPLY < <(compgen -W 'tiles grid' -- "$cur")
             return ;;
+        --color-by)
+            mapfile -t COMPREPLY < <(compgen -W 'shape orientation' -- "$cur")
+            return ;;
+        --palette)
+            # A palette's name, or a file of colours.
+            compopt -o filenames
+            mapfile -t COMPREPLY < <(compgen -W "$(rombalux-render --palettes 2>/dev/null | cut -d' ' -f1)" -- "$cur"
+                                     compgen -f -- "$cur")
+            return ;;
         --lines-file)
             compopt -o filenames
             mapfile -t COMPREPLY < <(compgen -f -- "$cur")
@@ -24,11 +33,12 @@ _rombalux_render() {
                                      compgen -f -X '!*.[sS][vV][gG]' -- "$cur"
                                      compgen -f -X '!*.[pP][nN][gG]' -- "$cur")
             return ;;
-        --nvect | --phase | --line | --scale | --size)
+        --nvect | --phase | --line | --scale | --size | --outline)
             return ;;
     esac
     mapfile -t COMPREPLY < <(compgen -W '--lines-file --nvect --phase --random-phases --line --scale --bw
-                                          --no-center --mode --size --print-lines -o --help --version' -- "$cur")
+                                          --no-center --mode --size --print-lines -o --palette --color-by --outline
+                                          --palettes --help --version' -- "$cur")
 }
 
 complete -F _rombalux_render rombalux-render
