@@ -1,5 +1,6 @@
 #pragma once
-// The paint box's canvas as the plots use it: a pen (black, with a width), a
+// The paint box's canvas as the plots use it: a pen (black unless a tile plot
+// asks for another outline, with a width, or none), a
 // brush (colour, solid or clear), a current position, and the drawing operations.
 // The state lives here so that every backend keeps the same rules; a backend
 // only draws what it is handed.
@@ -12,6 +13,7 @@
 namespace rombalux {
 
 enum class BrushStyle { Solid, Clear };
+enum class PenStyle { Solid, Clear };
 
 struct Pixel {
     std::int32_t x = 0;
@@ -36,6 +38,8 @@ bool IsWholePixel(FinePoint point);
 
 struct CanvasState {
     int penWidth = 1;
+    Color penColor = clBlack;
+    PenStyle penStyle = PenStyle::Solid;
     Color brushColor = clWhite;
     BrushStyle brushStyle = BrushStyle::Solid;
     Pixel penPos;
@@ -53,6 +57,8 @@ public:
     const CanvasState& State() const { return state_; }
 
     void SetPenWidth(int width) { state_.penWidth = width; }
+    void SetPenColor(Color color) { state_.penColor = color; }
+    void SetPenStyle(PenStyle style) { state_.penStyle = style; }
     // Setting a colour on a clear brush makes it solid.
     void SetBrushColor(Color color) {
         state_.brushColor = color;

@@ -2,6 +2,8 @@
 // Colours as 32-bit values: red in the lowest byte, then green, then blue.
 
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
 namespace rombalux {
 
@@ -23,5 +25,12 @@ inline constexpr Color clFuchsia = RGB(255, 0, 255);
 inline constexpr Color clGreen = RGB(0, 128, 0);
 inline constexpr Color clLime = RGB(0, 255, 0);
 inline constexpr Color clWhite = RGB(255, 255, 255);
+
+// #rrggbb, as SVG and palette files write colours.
+inline std::string HexColorText(Color color) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", RedOf(color), GreenOf(color), BlueOf(color));
+    return text;
+}
 
 }  // namespace rombalux

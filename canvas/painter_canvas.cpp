@@ -86,7 +86,9 @@ void PainterCanvas::UsePenAndBrush() {
     QPainter& painter = Painter();
     const CanvasState& state = State();
     Antialias(false);
-    if (state.penWidth != painterState_.penWidth) painter.setPen(PenOf(state));
+    if (state.penWidth != painterState_.penWidth || state.penColor != painterState_.penColor ||
+        state.penStyle != painterState_.penStyle)
+        painter.setPen(PenOf(state));
     if (state.brushStyle != painterState_.brushStyle || state.brushColor != painterState_.brushColor)
         painter.setBrush(BrushOf(state));
     painterState_ = state;
@@ -118,7 +120,9 @@ void PainterCanvas::DrawPolygon(const Pixel* points, int count) {
     if (image_.isNull() || count <= 0) return;
     // Tiles are parallelograms: Qt fills a convex outline on a faster road.
     const bool convex = IsConvex(points, count);
-    if (State().penWidth <= 1) {
+    // The kept shapes carry the thin black outline; other pens go through the painter.
+    const CanvasState& state = State();
+    if (state.penWidth <= 1 && state.penColor == clBlack && state.penStyle == PenStyle::Solid) {
         // The kept tile shapes are set into the image's pixels directly, between
         // the painter's drawings: the painter detached the image from any copy
         // when it opened, and a copy can only be taken through Image(), which

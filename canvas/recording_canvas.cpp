@@ -27,6 +27,8 @@ void RecordingCanvas::Record(CanvasOp op) { ops.push_back(std::move(op)); }
 
 void Redraw(const CanvasOp& op, Canvas& canvas) {
     canvas.SetPenWidth(op.state.penWidth);
+    canvas.SetPenColor(op.state.penColor);
+    canvas.SetPenStyle(op.state.penStyle);
     canvas.SetBrushColor(op.state.brushColor);
     canvas.SetBrushStyle(op.state.brushStyle);
     const std::vector<Pixel>& p = op.points;

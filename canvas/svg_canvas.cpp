@@ -2,24 +2,18 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 
 namespace rombalux {
 
 namespace {
 
-std::string HexColor(Color color) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", RedOf(color), GreenOf(color), BlueOf(color));
-    return text;
-}
-
 std::string Fill(const CanvasState& state) {
-    return state.brushStyle == BrushStyle::Clear ? "none" : HexColor(state.brushColor);
+    return state.brushStyle == BrushStyle::Clear ? "none" : HexColorText(state.brushColor);
 }
 
 std::string Stroke(const CanvasState& state) {
-    return "stroke=\"#000000\" stroke-width=\"" + std::to_string(state.penWidth) + "\"";
+    if (state.penStyle == PenStyle::Clear) return "stroke=\"none\"";
+    return "stroke=\"" + HexColorText(state.penColor) + "\" stroke-width=\"" + std::to_string(state.penWidth) + "\"";
 }
 
 // A whole number of half pixels, written without a point when it is whole.

@@ -19,6 +19,15 @@ _rombalux_render() {
         --style)
             mapfile -t COMPREPLY < <(compgen -W 'fills lines' -- "$cur")
             return ;;
+        --color-by)
+            mapfile -t COMPREPLY < <(compgen -W 'shape orientation' -- "$cur")
+            return ;;
+        --palette)
+            # A palette's name, or a file of colours.
+            compopt -o filenames
+            mapfile -t COMPREPLY < <(compgen -W "$(rombalux-render --palettes 2>/dev/null | cut -d' ' -f1)" -- "$cur"
+                                     compgen -f -- "$cur")
+            return ;;
         --lines-file)
             compopt -o filenames
             mapfile -t COMPREPLY < <(compgen -f -- "$cur")
@@ -49,12 +58,13 @@ _rombalux_render() {
                 mapfile -t COMPREPLY < <(compgen -W 'json' -- "$cur")
                 return
             fi ;;
-        --nvect | --phase | --line | --scale | --size | --radius | --dpi)
+        --nvect | --phase | --line | --scale | --size | --radius | --dpi | --outline)
             return ;;
     esac
     mapfile -t COMPREPLY < <(compgen -W '--lines-file --nvect --phase --random-phases --line --scale --bw
                                           --no-center --mode --size --radius --geometry --style --dpi --verbose
-                                          --print-lines -o --data --stats --replay --help --version' -- "$cur")
+                                          --print-lines -o --data --stats --replay --palette --color-by
+                                          --outline --palettes --help --version' -- "$cur")
 }
 
 complete -F _rombalux_render rombalux-render

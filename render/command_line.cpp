@@ -11,6 +11,7 @@
 #include "form/plot_state.h"
 #include "form/typed_text.h"
 #include "numeric/conversions.h"
+#include "render/style_options.h"
 
 namespace rombalux {
 
@@ -214,6 +215,21 @@ const std::vector<Option>& Options() {
              "draw again, with -o and no other option, the picture that\n"
              "PICTURE (a PNG or SVG of Rombalux) was drawn from: every\n"
              "picture carries its options"},
+            {"--palette", "NAME|FILE", false, [](RenderOptions& o, const std::string& v) { ParsePaletteOption(o.tileStyle, v); },
+             "fill the tiles of the colour plot from the palette NAME\n"
+             "(see --palettes; default classic), or from FILE, one\n"
+             "#rrggbb a line"},
+            {"--color-by", "BY", false,
+             [](RenderOptions& o, const std::string& v) { ParseColorByOption(o.tileStyle, v); },
+             "shape gives each class of tile shape its colour (the\n"
+             "default), orientation each pair of grids, so each\n"
+             "direction of a rhombus"},
+            {"--outline", "LINE", false,
+             [](RenderOptions& o, const std::string& v) { ParseOutlineOption(o.tileStyle, v); },
+             "the tiles' outline: none, or WIDTH or WIDTH,#rrggbb, a\n"
+             "width of 1 to " + std::to_string(kMaxOutlineWidth) + " pixels and a colour (default 1,\n"
+             "#000000)"},
+            {"--palettes", nullptr, false, nullptr, "list the palettes and stop", Request::Palettes},
             {"--help", nullptr, false, nullptr, "show this help and stop", Request::Help},
             {"--version", nullptr, false, nullptr, "show the version and stop", Request::Version},
         };

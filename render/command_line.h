@@ -10,6 +10,7 @@
 #include "numeric/real6.h"
 #include "render/data_options.h"
 #include "tiling/corner_point.h"
+#include "tiling/tile_style.h"
 
 namespace rombalux {
 
@@ -60,9 +61,10 @@ struct RenderOptions {
     std::string output;  // empty: no picture
     OutputFormat format = OutputFormat::Svg;
     DataOptions data;
+    TileStyle tileStyle;  // the default: the colour plot as the window draws it
 };
 
-enum class Request { Render, Help, Version };
+enum class Request { Render, Help, Version, Palettes };
 
 struct Command {
     Request request = Request::Render;

@@ -18,6 +18,7 @@
 #include "render/poster.h"
 #include "render/replay.h"
 #include "render/session.h"
+#include "render/style_options.h"
 #include "render/tiling_output.h"
 
 namespace {
@@ -75,13 +76,13 @@ int DrawOn(const RenderOptions& options, PictureSize size, Plot plot, Write writ
 }
 
 // The picture carries the recipe that drew it, when the window's options
-// draw it: those of posters (radius, geometry, style, dpi) are not part of a
-// recipe yet, and such a picture carries none rather than one that draws
-// another picture.
+// draw it: those of posters (radius, geometry, style, dpi) and of colours
+// (palette, colour by, outline) are not part of a recipe yet, and such a
+// picture carries none rather than one that draws another picture.
 template <typename Plot>
 int DrawPicture(const RenderOptions& options, PictureSize size, Plot plot) {
     const bool windowOptions = !options.radius && options.geometry == Geometry::Pixel &&
-                               options.style == PlotStyle::Fills && !options.dpi;
+                               options.style == PlotStyle::Fills && !options.dpi && options.tileStyle.IsDefault();
     Recipe drawn = RecipeOf(options);
     drawn.width = size.width;  // the patch's own size, when no --size was given
     drawn.height = size.height;
@@ -142,6 +143,7 @@ int main(int argc, char** argv) {
         switch (command.request) {
             case Request::Help: std::cout << HelpText(); return 0;
             case Request::Version: std::cout << VersionText(); return 0;
+            case Request::Palettes: std::cout << PaletteListText(); return 0;
             case Request::Render:
                 if (command.options.linesFile) LoadLinesFile(command.options);
                 return Render(command.options);

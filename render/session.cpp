@@ -8,6 +8,7 @@
 #include "numeric/fault.h"
 #include "numeric/locale_separator.h"
 #include "tiling/tile_plot.h"
+#include "tiling/tile_style.h"
 
 namespace rombalux {
 
@@ -41,6 +42,7 @@ void EditControls(const RenderOptions& options, ControlValues& form, std::ostrea
         throw UsageError("--line " + std::to_string(beyond->index) + ": the star has only " +
                          std::to_string(NvectOf(edits.nvect.value_or(form.Text(Edit::Nvect)))) + " vectors");
     MakeEdits(edits, form, [&](void (*handler)(Controls&)) { Dispatch(err, [&] { handler(form); }); });
+    CurrentTileStyle() = options.tileStyle;
 }
 
 Recipe RecipeOf(const RenderOptions& options) {

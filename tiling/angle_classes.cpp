@@ -65,11 +65,11 @@ void BuildAngleClasses() {
     std::copy(list.keys.begin() + 1, list.keys.begin() + 1 + list.count, ps.AngleClasses.begin() + 1);
 }
 
-void SetPairBrush(Canvas& pct, int i, int j) {
+void SetPairBrush(Canvas& pct, int i, int j, const TileStyle& style) {
     const PlotState& ps = plotState;
     const int p = ClassPosition(ps.AngleClasses, ps.ClassCount, ClassKey(i, j));
     pct.SetBrushStyle(BrushStyle::Solid);
-    pct.SetBrushColor(ps.ClassColors[p % 9]);
+    pct.SetBrushColor(PairColor(style, p, i, j));
 }
 
 }  // namespace rombalux

@@ -6,6 +6,7 @@
 
 #include "canvas/canvas.h"
 #include "form/plot_state.h"
+#include "tiling/tile_style.h"
 
 namespace rombalux {
 
@@ -30,6 +31,7 @@ AngleClassList ListAngleClasses();
 // The position of every pair i < j of the current star among those classes.
 PerPair<int> PairClasses();
 void BuildAngleClasses();
-void SetPairBrush(Canvas& pct, int i, int j);
+// The brush of the tiles of pair i < j: the colour `style` gives the pair's class.
+void SetPairBrush(Canvas& pct, int i, int j, const TileStyle& style = {});
 
 }  // namespace rombalux

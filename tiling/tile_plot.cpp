@@ -8,6 +8,7 @@
 #include "tiling/draw_tile.h"
 #include "tiling/pair_tables.h"
 #include "tiling/tile_producer.h"
+#include "tiling/tile_style.h"
 
 namespace rombalux {
 
@@ -15,16 +16,17 @@ namespace {
 
 constexpr Extended kTileScaleFactor = 1.8L;
 
-// Draws each tile as it comes, each pair's tiles filled with its class colour
-// in colour mode and with the brush as it is otherwise; `also` sees the same
-// pairs and tiles, so data taken from a plot is the picture's.
+// Draws each tile as it comes, each pair's tiles filled with the colour the
+// style gives it in colour mode and with the brush as it is otherwise; `also`
+// sees the same pairs and tiles, so data taken from a plot is the picture's.
 class TileDrawing : public TileConsumer {
 public:
-    TileDrawing(Canvas& pct, bool color, const TilePlot& plot, Geometry geometry, TileConsumer* also)
-        : pct_(pct), color_(color), plot_(plot), geometry_(geometry), also_(also) {}
+    TileDrawing(Canvas& pct, bool color, const TileStyle& style, const TilePlot& plot, Geometry geometry,
+                TileConsumer* also)
+        : pct_(pct), color_(color), style_(style), plot_(plot), geometry_(geometry), also_(also) {}
 
     void BeginPair(int i, int j) override {
-        if (color_) SetPairBrush(pct_, i, j);
+        if (color_) SetPairBrush(pct_, i, j, style_);
         if (also_) also_->BeginPair(i, j);
     }
     void Tile(const TileRecord& tile) override {
@@ -42,6 +44,7 @@ public:
 private:
     Canvas& pct_;
     const bool color_;
+    const TileStyle& style_;
     const TilePlot& plot_;
     const Geometry geometry_;
     TileConsumer* const also_;
@@ -80,8 +83,13 @@ void PlotTiling(Controls& form, Canvas& pct, TileConsumer* also) {
 }
 
 void DrawTiles(Controls& form, Canvas& pct, const TilePlot& plot, Geometry geometry, TileConsumer* also) {
-    TileDrawing drawing(pct, form.IsChecked(Check::Color), plot, geometry, also);
-    ProduceTiles(plot, drawing);
+    const TileStyle& style = CurrentTileStyle();
+    {
+        // The outline is the tiles' alone: the centre marker keeps the canvas's pen.
+        const OutlinePen outline(pct, style.outline);
+        TileDrawing drawing(pct, form.IsChecked(Check::Color), style, plot, geometry, also);
+        ProduceTiles(plot, drawing);
+    }
     if (form.IsChecked(Check::Center)) DrawCenterMarker(pct);
 }
 

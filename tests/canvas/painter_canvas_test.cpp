@@ -144,5 +144,32 @@ TEST(PainterCanvas, PaintBoxWithoutAreaDrawsNothingAndResizesWhite) {
     EXPECT_EQ(pct.State().brushStyle, BrushStyle::Clear);
 }
 
+// A tile is drawn through the kept shapes only with the thin black pen; any
+// other pen must still reach the picture.
+TEST(PainterCanvas, TilesTakeTheirPenColourOrNoPen) {
+    const Pixel tile[] = {{10, 10}, {16, 4}, {30, 4}, {24, 10}, {10, 10}};
+    struct Case {
+        const char* name;
+        PenStyle style;
+        Color color;
+        QRgb corner;  // the pixel of the tile's first corner
+    };
+    for (const Case c : {Case{"black pen", PenStyle::Solid, clBlack, kBlack},
+                         Case{"blue pen", PenStyle::Solid, clBlue, 0xff0000ff},
+                         Case{"no pen", PenStyle::Clear, clBlack, kRed}}) {
+        PainterCanvas pct(40, 20);
+        pct.SetBrushColor(clRed);
+        pct.SetPenStyle(c.style);
+        pct.SetPenColor(c.color);
+        pct.Polygon(tile, 5);
+        const QImage& image = pct.Image();
+        EXPECT_EQ(image.pixel(16, 4) == kWhite ? image.pixel(17, 5) : image.pixel(16, 4), c.corner) << c.name;
+        bool black = false;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) black |= image.pixel(x, y) == kBlack;
+        EXPECT_EQ(black, c.color == clBlack && c.style == PenStyle::Solid) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace rombalux

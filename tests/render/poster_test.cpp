@@ -34,14 +34,6 @@ std::string WindowRadius(const std::string& scale) {
     return text;
 }
 
-// An SVG without the metadata element that carries its recipe.
-std::string WithoutRecipe(const std::string& svg) {
-    const std::size_t start = svg.find("<metadata id=\"rombalux-render\">");
-    if (start == std::string::npos) return svg;
-    const std::size_t end = svg.find("</metadata>\n", start);
-    return svg.substr(0, start) + svg.substr(end + std::string("</metadata>\n").size());
-}
-
 // Every number of every polygon of an SVG, in order.
 std::vector<std::string> PolygonNumbers(const std::string& svg) {
     std::vector<std::string> numbers;

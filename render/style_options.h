@@ -1,0 +1,24 @@
+#pragma once
+// The renderer's options for the look of the tiles: --palette, --color-by and
+// --outline, and the list --palettes prints.
+
+#include <string>
+
+#include "tiling/tile_style.h"
+
+namespace rombalux {
+
+// The largest palette file read: far more than kMaxPaletteColors lines.
+inline constexpr std::size_t kMaxPaletteFileBytes = 64 * 1024;
+
+// A palette name, or else a palette file. Throws UsageError.
+void ParsePaletteOption(TileStyle& style, const std::string& text);
+// shape or orientation. Throws UsageError.
+void ParseColorByOption(TileStyle& style, const std::string& text);
+// none, or WIDTH or WIDTH,#rrggbb. Throws UsageError.
+void ParseOutlineOption(TileStyle& style, const std::string& text);
+
+// One palette a line: its name, its description, its colours.
+std::string PaletteListText();
+
+}  // namespace rombalux

@@ -1,0 +1,41 @@
+#include "tiling/tile_style.h"
+
+#include "form/plot_state.h"
+
+namespace rombalux {
+
+namespace {
+
+// Pairs numbered 1, 2, ... in the order the plot visits them: (1,2), (1,3), ..., (2,3), ...
+int PairNumber(int i, int j) {
+    const int rowsBefore = i - 1;
+    return rowsBefore * plotState.Nvect - rowsBefore * i / 2 + (j - i);
+}
+
+}  // namespace
+
+TileStyle& CurrentTileStyle() {
+    static TileStyle style;
+    return style;
+}
+
+Color PairColor(const TileStyle& style, int classPosition, int i, int j) {
+    const int n = style.colorBy == ColorBy::Shape ? classPosition : PairNumber(i, j);
+    if (style.palette.empty()) return plotState.ClassColors[n % 9];
+    return style.palette[static_cast<std::size_t>(n - 1) % style.palette.size()];
+}
+
+OutlinePen::OutlinePen(Canvas& pct, const std::optional<Outline>& outline) : pct_(pct), before_(pct.State()) {
+    if (!outline) return;
+    pct.SetPenStyle(outline->drawn ? PenStyle::Solid : PenStyle::Clear);
+    pct.SetPenWidth(outline->width);
+    pct.SetPenColor(outline->color);
+}
+
+OutlinePen::~OutlinePen() {
+    pct_.SetPenStyle(before_.penStyle);
+    pct_.SetPenWidth(before_.penWidth);
+    pct_.SetPenColor(before_.penColor);
+}
+
+}  // namespace rombalux

@@ -1,0 +1,62 @@
+#pragma once
+// How the tile plot fills and outlines its tiles: the palette, what picks a
+// tile's colour from it, and the outline. The style nobody chose is the colour
+// plot as it always was.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "canvas/canvas.h"
+
+namespace rombalux {
+
+enum class ColorBy {
+    Shape,        // a pair's angle class picks the colour: congruent tiles look alike
+    Orientation,  // every pair of grids, and so every direction of a rhombus, its own colour
+};
+
+inline constexpr int kMaxOutlineWidth = 64;
+
+struct Outline {
+    bool drawn = true;  // false: tiles meet edge to edge
+    int width = 1;      // pixels, 1 to kMaxOutlineWidth
+    Color color = clBlack;
+    friend bool operator==(const Outline&, const Outline&) = default;
+};
+
+struct TileStyle {
+    // The name of the palette, or the file it was read from, as the user gave it.
+    std::string paletteName;
+    // Empty: the colour plot's own class colours.
+    std::vector<Color> palette;
+    ColorBy colorBy = ColorBy::Shape;
+    // Nothing: the pen the canvas holds, as the plot always drew.
+    std::optional<Outline> outline;
+
+    bool IsDefault() const { return palette.empty() && colorBy == ColorBy::Shape && !outline; }
+    friend bool operator==(const TileStyle&, const TileStyle&) = default;
+};
+
+// The style of every tile plot from now on: set by the window's menu or the
+// renderer's options, read by each plot and repaint.
+TileStyle& CurrentTileStyle();
+
+// The fill of the tiles of pair i < j, whose class is at `classPosition`.
+Color PairColor(const TileStyle& style, int classPosition, int i, int j);
+
+// Sets the pen of `outline` on the canvas, or leaves the canvas's pen when the
+// style has none; the pen the canvas held is put back when this goes.
+class OutlinePen {
+public:
+    OutlinePen(Canvas& pct, const std::optional<Outline>& outline);
+    ~OutlinePen();
+    OutlinePen(const OutlinePen&) = delete;
+    OutlinePen& operator=(const OutlinePen&) = delete;
+
+private:
+    Canvas& pct_;
+    const CanvasState before_;
+};
+
+}  // namespace rombalux
