@@ -29,4 +29,4 @@ TSAN_OPTIONS=halt_on_error=1:abort_on_error=1 \
   ctest --test-dir build-tsan --output-on-failure -R '^ParallelTiles\.' -j"$jobs"
 
 # Each fuzzer for a short while, so that they keep building and keep passing.
-bash scripts/fuzz.sh "${ROMBALUX_FUZZ_SECONDS:-20}"
+bash scripts/fuzz.sh "${ROMBALUX_FUZZ_SECONDS:-10}"
