@@ -7,14 +7,13 @@
 
 #include "form/plot_state.h"
 #include "tests/tiling/star_fixture.h"
-#include "tiling/pair_tables.h"
 #include "tiling/tile_producer.h"
 
 namespace rombalux {
 namespace {
 
 using test::DefaultFive;
-using test::SetStar;
+using test::PlaceStar;
 using test::StarVector;
 
 using IndexVector = std::vector<std::int32_t>;
@@ -54,11 +53,7 @@ TEST(LineArt, HasEveryEdgeOfTheTilingExactlyOnceAndNoOther) {
     };
     for (const LineArtCase& c : cases) {
         SCOPED_TRACE(c.name);
-        plotState = PlotState{};
-        SetStar(c.star);
-        plotState.CenterX = 400;
-        plotState.CenterY = 300;
-        BuildPairTables();
+        PlaceStar(c.star, 400, 300);
         const TilePlot plot{c.radius, 18.0L};
 
         TileSides tiles;

@@ -15,7 +15,6 @@
 #include "numeric/fault.h"
 #include "tests/tiling/star_fixture.h"
 #include "tiling/angle_classes.h"
-#include "tiling/pair_tables.h"
 #include "tiling/tile_producer.h"
 #include "tiling/worker_pool.h"
 
@@ -121,11 +120,7 @@ TEST(ParallelTiles, SameRecordsInTheSameOrderAsInOrderWhateverTheThreads) {
     };
     for (const ParallelCase& c : cases) {
         SCOPED_TRACE(c.name);
-        plotState = PlotState{};
-        test::SetStar(c.star);
-        plotState.CenterX = c.centerX;
-        plotState.CenterY = 540;
-        BuildPairTables();
+        test::PlaceStar(c.star, c.centerX, 540);
 
         const Outcome inOrder = InOrder(c.plot);
         plotState.CornerIndex = {};

@@ -12,6 +12,7 @@
 #include "form/plot_state.h"
 #include "form/read_star.h"
 #include "form/vector_list.h"
+#include "tiling/pair_tables.h"
 
 namespace rombalux {
 
@@ -37,6 +38,16 @@ inline void SetStar(const std::vector<StarVector>& star) {
         plotState.VecAngle[k + 1] = Radians(star[k].degrees);
         plotState.VecPhase[k + 1] = star[k].phase;
     }
+}
+
+// A fresh plot state with `star` centred at (centerX, centerY) and its pair
+// tables built: what a tile plot has before its first tile.
+inline void PlaceStar(const std::vector<StarVector>& star, std::int32_t centerX, std::int32_t centerY) {
+    plotState = PlotState{};
+    SetStar(star);
+    plotState.CenterX = centerX;
+    plotState.CenterY = centerY;
+    BuildPairTables();
 }
 
 // The start-up star: five unit vectors 72 degrees apart, phases 0.1.

@@ -8,14 +8,13 @@
 #include "form/control_values.h"
 #include "form/plot_state.h"
 #include "tests/tiling/star_fixture.h"
-#include "tiling/pair_tables.h"
 #include "tiling/tile_plot.h"
 
 namespace rombalux {
 namespace {
 
 using test::DefaultFive;
-using test::SetStar;
+using test::PlaceStar;
 using test::StarVector;
 
 // What a consumer is handed, in order: a pair begun is a record with no lines.
@@ -65,11 +64,7 @@ TEST(TileProducer, AnnouncesEveryPairAndYieldsTheDrawnTilesInOrderWithTheirClass
     };
     for (const ProducerCase& c : cases) {
         SCOPED_TRACE(c.name);
-        plotState = PlotState{};
-        SetStar(c.star);
-        plotState.CenterX = 400;
-        plotState.CenterY = 300;
-        BuildPairTables();
+        PlaceStar(c.star, 400, 300);
 
         EventLog log;
         ProduceTiles(c.plot, log);
