@@ -1,6 +1,11 @@
 #include "app/statistics_dialog.h"
 
+#include <algorithm>
+
 #include <QClipboard>
+#include <QScreen>
+#include <QStyle>
+#include <QTextDocument>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -9,6 +14,23 @@
 #include <QVBoxLayout>
 
 namespace rombalux {
+
+namespace {
+
+// Wide enough for the widest line, so that the list of pairs of each shape is
+// read without scrolling, but never wider than the screen leaves room for.
+int TableWidth(const QPlainTextEdit& table, const QString& text) {
+    const QFontMetrics metrics(table.font());
+    int widest = metrics.horizontalAdvance(QLatin1Char('0')) * 72;
+    for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int margins = 2 * table.frameWidth() + 2 * static_cast<int>(table.document()->documentMargin()) +
+                        table.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QScreen* screen = table.screen();
+    const int room = screen ? screen->availableGeometry().width() * 9 / 10 : widest + margins;
+    return std::min(widest + margins, room);
+}
+
+}  // namespace
 
 // A fixed-width font keeps the columns of the table in line.
 StatisticsDialog::StatisticsDialog(QWidget* parent, const QString& text)
@@ -20,8 +42,7 @@ StatisticsDialog::StatisticsDialog(QWidget* parent, const QString& text)
     table->setReadOnly(true);
     table->setLineWrapMode(QPlainTextEdit::NoWrap);
     table->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    const QFontMetrics metrics(table->font());
-    table->setMinimumSize(metrics.horizontalAdvance(QLatin1Char('0')) * 72, metrics.lineSpacing() * 24);
+    table->setMinimumSize(TableWidth(*table, text), QFontMetrics(table->font()).lineSpacing() * 24);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnCopy);

@@ -4,6 +4,8 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 #include "app/paint_box.h"
@@ -80,6 +82,23 @@ TEST_F(StatisticsMenuTest, IsDisabledForTheGrid) {
     OpenMenu();
     EXPECT_TRUE(form.PctMenu->menuStatistics->isEnabled());
     QTest::keyClick(form.PctMenu, Qt::Key_Escape);
+}
+
+// The long lists of pairs of a star of many vectors are read without
+// scrolling sideways, as long as the screen has room for them.
+TEST(StatisticsDialogTest, IsAsWideAsItsWidestLineWithinTheScreen) {
+    const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+    for (const int chars : {20, 80, 2000}) {
+        SCOPED_TRACE(chars);
+        StatisticsDialog dialog(nullptr, QStringLiteral("Shape\n") + QString(chars, QLatin1Char('0')));
+        dialog.show();
+        QApplication::processEvents();
+        EXPECT_LE(dialog.width(), screenWidth);
+        const int lineWidth = QFontMetrics(dialog.table->font()).horizontalAdvance(QString(chars, QLatin1Char('0')));
+        if (lineWidth < screenWidth * 8 / 10) {
+            EXPECT_EQ(dialog.table->horizontalScrollBar()->maximum(), 0) << lineWidth << " of " << screenWidth;
+        }
+    }
 }
 
 }  // namespace
