@@ -8,9 +8,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
 #include "app/AboutC.h"
 #include "app/application.h"
+#include "app/colours_menu.h"
 #include "app/exit_edit.h"
 #include "app/form_input_filter.h"
 #include "app/group_box.h"
@@ -30,6 +32,7 @@
 #include "grid/grid_plot.h"
 #include "numeric/locale_separator.h"
 #include "tiling/tile_plot.h"
+#include "tiling/tile_style.h"
 
 namespace rombalux {
 
@@ -169,6 +172,12 @@ void TForm1::ConnectEvents() {
     connect(PctMenu, &PictureMenu::starChosen, &dispatch_,
             [this](const QString& path) { dispatch_.Run([&] { OpenStarFile(path); }); });
     connect(Pct, &PaintBox::wheelTurned, &dispatch_, [this](int notches) { dispatch_.Run([&] { ZoomBy(notches); }); });
+    // Colours show at once on tiles; grids have none, and the next tile plot takes them.
+    connect(PctMenu->menuColours, &ColoursMenu::styleChosen, &dispatch_, [this] {
+        dispatch_.Run([&] {
+            if (plotState.TileMode) PressPlotButton(true);
+        });
+    });
     // The two radio buttons always toggle together.
     connect(rbtWhite, &QRadioButton::toggled, this, &TForm1::UpdateRadioTabStops);
 }
@@ -218,12 +227,18 @@ void TForm1::OpenPictureMenu(QPoint at) {
 
 // A picture that a fault cut short cannot be drawn again. Random phases are
 // written into the lines as closely as they fit, and offered only when the
-// lines draw the very same picture.
+// lines draw the very same picture, in the colours it was drawn in (a choice
+// since then took effect only where it drew nothing new).
 std::optional<Recipe> TForm1::ShownRecipe() const {
     const std::optional<PlotInputs>& inputs = shownPlot_.inputs;
     if (shownPlot_.picture != Pct->PictureNumber() || !inputs) return std::nullopt;
     Recipe recipe = RecipeOf(*inputs);
-    if (inputs->randomPhases && RecipeDrawing(recipe) != Pct->Picture().operations) return std::nullopt;
+    if (inputs->randomPhases) {
+        const TileStyle chosen = std::exchange(CurrentTileStyle(), inputs->tileStyle);
+        const bool same = RecipeDrawing(recipe) == Pct->Picture().operations;
+        CurrentTileStyle() = chosen;
+        if (!same) return std::nullopt;
+    }
     return recipe;
 }
 

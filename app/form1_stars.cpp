@@ -1,7 +1,7 @@
 // Opening a star in the window: a star file, whose lines are typed in as a
 // user would type them, or a picture that carries its recipe, whose controls
-// are all set again from start-up as the renderer sets them. A file that
-// cannot be followed is told about and changes nothing.
+// and colours are all set again from start-up as the renderer sets them. A
+// file that cannot be followed is told about and changes nothing.
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +16,8 @@
 #include "form/star_file.h"
 #include "form/user_edits.h"
 #include "form/user_file.h"
+#include "tiling/tile_style.h"
+#include "tiling/tile_style_texts.h"
 
 namespace rombalux {
 
@@ -51,18 +53,23 @@ std::string ReadStarOrPicture(const QString& path) {
     }
 }
 
-// A picture's recipe, checked as the renderer's command line checks it.
-Recipe PictureRecipe(const std::string& content) {
+// A picture's recipe and its colours, checked as the renderer's command line
+// checks them.
+Recipe PictureRecipe(const std::string& content, TileStyle& style) {
+    const std::string unfollowable = "holds a recipe that cannot be followed: ";
     try {
         Recipe recipe = ParseRecipe(CarriedRecipe(content));
         if (const auto beyond = LineBeyondStar(recipe.edits, ControlValues().nvect))
             throw Refused("holds a recipe whose line " + std::to_string(beyond->index) + " is beyond its star");
         ToLatin1(recipe.edits);
+        style = RecipeStyle(recipe.style);
         return recipe;
     } catch (const NoRecipe& error) {
         throw Refused(error.what());
     } catch (const NotARecipe& error) {
-        throw Refused(std::string("holds a recipe that cannot be followed: ") + error.what());
+        throw Refused(unfollowable + error.what());
+    } catch (const std::invalid_argument& error) {
+        throw Refused(unfollowable + error.what());
     }
 }
 
@@ -85,10 +92,11 @@ UserEdits StarFileEdits(const std::string& content) {
 void TForm1::OpenStarFile(const QString& path) {
     std::optional<Recipe> recipe;
     UserEdits edits;
+    TileStyle style;
     try {
         const std::string content = ReadStarOrPicture(path);
         if (KindOf(content) == FileKind::Other) edits = StarFileEdits(content);
-        else recipe = PictureRecipe(content);
+        else recipe = PictureRecipe(content, style);
     } catch (const Refused& why) {
         dispatch_.ShowError(QStringLiteral("The star could not be opened: %1 %2.")
                                 .arg(QDir::toNativeSeparators(path), QString::fromStdString(why.what())));
@@ -102,6 +110,7 @@ void TForm1::OpenStarFile(const QString& path) {
     if (recipe) {
         RestartControls(*this);
         edits = recipe->edits;
+        CurrentTileStyle() = std::move(style);
     }
     MakeEdits(edits, *this, run);
     PressPlotButton(tiles);

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 
+#include "app/colours_menu.h"
 #include "app/event_dispatch.h"
 #include "app/picture_file.h"
 #include "app/renderer_command.h"
@@ -67,6 +68,8 @@ PictureMenu::PictureMenu(QWidget& paintBox, EventDispatch& dispatch)
     menuSaveStar = addAction(QStringLiteral("Save star as\u2026"));
     menuExamples = addMenu(QStringLiteral("Examples"));
     addSeparator();
+    menuColours = new ColoursMenu(*this, dispatch, [this](const FileQuestion& question) { return askForFile(question); });
+    addMenu(menuColours);
     menuStatistics = addAction(QStringLiteral("Tiling statistics\u2026"));
     const auto handle = [this](void (PictureMenu::*item)()) { return [this, item] { dispatch_.Run([&] { (this->*item)(); }); }; };
     connect(menuSavePicture, &QAction::triggered, this, handle(&PictureMenu::SavePictureAs));

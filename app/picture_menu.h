@@ -1,7 +1,8 @@
 #pragma once
 // The paint box's context menu: the picture shown saved to a file, or the
 // rombalux-render command that draws it again put on the clipboard; its star
-// saved to a file, or a star opened from a file or from the examples. The
+// saved to a file, or a star opened from a file or from the examples; the
+// colours of the tile plot. The
 // picture's items work on the picture as it was when the menu opened: a paint
 // while the menu or a file dialog is open (with random phases, a new tiling)
 // does not change it.
@@ -22,6 +23,7 @@ class QAction;
 
 namespace rombalux {
 
+class ColoursMenu;
 class EventDispatch;
 
 class PictureMenu : public QMenu {
@@ -34,6 +36,7 @@ public:
     QAction* menuOpenStar = nullptr;
     QAction* menuSaveStar = nullptr;
     QMenu* menuExamples = nullptr;  // the bundled stars
+    ColoursMenu* menuColours = nullptr;
     QAction* menuStatistics = nullptr;
 
     // The plot state the tile plot shown left, for its statistics; none for

@@ -6,6 +6,7 @@
 #include "form/plot_state.h"
 #include "numeric/locale_separator.h"
 #include "numeric/shortest_text.h"
+#include "tiling/tile_style_texts.h"
 
 namespace rombalux {
 
@@ -28,6 +29,7 @@ PlotInputs ReadPlotInputs(const Controls& form, int width, int height) {
     inputs.randomPhases = form.IsChecked(Check::Phases);
     inputs.scale = form.Text(Edit::Scale);
     inputs.phase = form.Text(Edit::Phase);
+    inputs.tileStyle = CurrentTileStyle();
     // Item 0 is the list's header.
     const int lastLine = std::min(plotState.Nvect, form.ItemCount() - 1);
     for (int k = 1; k <= lastLine; ++k) inputs.lines.push_back(form.Item(k));
@@ -47,7 +49,7 @@ void RecordPlot(PlotInputs& inputs) {
 }
 
 Recipe RecipeOf(const PlotInputs& inputs) {
-    Recipe recipe{inputs.width, inputs.height, inputs.tileMode, {}};
+    Recipe recipe{inputs.width, inputs.height, inputs.tileMode, {}, TextsOf(inputs.tileStyle)};
     UserEdits& edits = recipe.edits;
     edits.scale = inputs.scale;
     edits.nvect = std::to_string(inputs.lines.size());

@@ -8,6 +8,7 @@
 #include "form/controls.h"
 #include "form/recipe.h"
 #include "numeric/real6.h"
+#include "tiling/tile_style.h"
 
 namespace rombalux {
 
@@ -25,6 +26,7 @@ struct PlotInputs {
     std::string phase;
     std::vector<std::string> lines;  // the vector lines, from vector 1 on
     std::vector<Real6> phasesDrawn;  // with random phases: the ones the plot drew, from vector 1 on
+    TileStyle tileStyle;  // the colours chosen in the menu
 };
 
 // The controls as a plot is about to read them, on a paint box of that size.

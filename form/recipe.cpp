@@ -1,6 +1,8 @@
 #include "form/recipe.h"
 
+#include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "form/plot_state.h"
 #include "form/typed_text.h"
@@ -11,8 +13,19 @@ namespace {
 
 struct Word {
     std::string text;
-    bool quoted = false;  // a text of the user's
+    bool quoted = false;  // a text of the user's, or one holding what a shell reads
 };
+
+// The options of the colours, in the order they are written.
+constexpr std::pair<const char*, std::optional<std::string> StyleTexts::*> kStyleOptions[] = {
+    {"--palette", &StyleTexts::palette},
+    {"--color-by", &StyleTexts::colorBy},
+    {"--outline", &StyleTexts::outline},
+};
+
+// A word the shell takes as it stands, and SplitWords reads outside quotes.
+bool IsBareCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-'; }
+bool IsBare(const std::string& text) { return !text.empty() && std::all_of(text.begin(), text.end(), IsBareCharacter); }
 
 std::vector<Word> RecipeWords(const Recipe& recipe) {
     const UserEdits& edits = recipe.edits;
@@ -31,6 +44,12 @@ std::vector<Word> RecipeWords(const Recipe& recipe) {
     if (edits.nvect) option("--nvect", *edits.nvect);
     if (edits.phase) option("--phase", *edits.phase);
     for (const LineRetyped& line : edits.lines) option("--line", std::to_string(line.index) + "=" + line.text);
+    for (const auto& [name, member] : kStyleOptions) {
+        const std::optional<std::string>& text = recipe.style.*member;
+        if (!text) continue;
+        words.push_back({name});
+        words.push_back({*text, !IsBare(*text)});
+    }
     return words;
 }
 
@@ -51,7 +70,7 @@ std::vector<Word> SplitWords(const std::string& text) {
             } else if (text.compare(at, 2, "\\'") == 0) {
                 word.text += '\'';
                 at += 2;
-            } else if (std::isalnum(static_cast<unsigned char>(text[at])) || text[at] == '-') {
+            } else if (IsBareCharacter(text[at])) {
                 word.text += text[at++];
             } else {
                 throw NotARecipe("it holds a character outside quotes that no option has");
@@ -86,13 +105,22 @@ public:
         return true;
     }
     const std::string& Value(const char* name, bool quoted) {
-        if (at_ >= words_.size() || words_[at_].quoted != quoted)
-            throw NotARecipe(std::string(name) + " has no value as this program writes it");
+        if (at_ < words_.size() && words_[at_].quoted != quoted) throw NoValue(name);
+        return AnyValue(name);
+    }
+    // Bare or quoted: which of them this program writes is checked by writing
+    // the recipe again.
+    const std::string& AnyValue(const char* name) {
+        if (at_ >= words_.size()) throw NoValue(name);
         return words_[at_++].text;
     }
     bool AtEnd() const { return at_ == words_.size(); }
 
 private:
+    static NotARecipe NoValue(const char* name) {
+        return NotARecipe(std::string(name) + " has no value as this program writes it");
+    }
+
     std::vector<Word> words_;
     std::size_t at_ = 0;
 };
@@ -177,6 +205,8 @@ Recipe ParseRecipe(const std::string& text) {
         CheckTyped("--phase", *edits.phase, kPhaseFieldChars);
     }
     while (words.Next("--line")) ReadLine(words, edits);
+    for (const auto& [name, member] : kStyleOptions)
+        if (words.Next(name)) recipe.style.*member = words.AnyValue(name);
     if (!words.AtEnd()) throw NotARecipe("it holds options this program does not write, or not in its order");
     if (RecipeText(recipe) != text) throw NotARecipe("it is not written as this program writes it");
     return recipe;

@@ -5,6 +5,9 @@
 // Its text is the options as words of a POSIX shell, in one order, every text
 // of a user in single quotes:
 //   --size 1000x800 --mode tiles --bw --scale '2.5' --nvect '5' --line '2=2; 1.3; 80; 0.25'
+// and last the colours chosen, when they are not the default, each value bare
+// when it is a plain word:
+//   --palette okabe-ito --color-by orientation --outline '2,#ffffff'
 // Read back, only text written so is accepted: anything else is not a recipe
 // of this program, so that drawing it again gives the very same bytes.
 
@@ -12,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "form/style_texts.h"
 #include "form/user_edits.h"
 
 namespace rombalux {
@@ -26,6 +30,7 @@ struct Recipe {
     int height = 800;
     bool tiles = true;  // Plot Tiles pressed, else Plot Grid
     UserEdits edits;
+    StyleTexts style;
 
     friend bool operator==(const Recipe&, const Recipe&) = default;
 };
@@ -40,7 +45,9 @@ public:
 std::vector<std::string> RecipeArguments(const Recipe& recipe);
 std::string RecipeText(const Recipe& recipe);
 // Throws NotARecipe for text this program did not write, and for options the
-// renderer's command line would refuse.
+// renderer's command line would refuse. The texts of the colours are taken as
+// they are written: what they name is read by RecipeStyle
+// (tiling/tile_style_texts.h), which refuses any this program does not write.
 Recipe ParseRecipe(const std::string& text);
 
 // One word for a POSIX shell: the text in single quotes, each ' in it written

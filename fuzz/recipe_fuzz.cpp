@@ -1,15 +1,18 @@
 // A picture file of any content: the recipe it carries is read, or refused with
 // a reason. A recipe accepted is one the renderer's command line accepts, it is
-// written back as the very same text, and a picture carries it unchanged.
+// written back as the very same text, and a picture carries it unchanged; its
+// colours are read as a style or refused.
 
 #include <cstdint>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 #include "canvas/picture_metadata.h"
 #include "form/plot_state.h"
 #include "form/recipe.h"
 #include "form/typed_text.h"
+#include "tiling/tile_style_texts.h"
 
 using namespace rombalux;
 
@@ -33,6 +36,10 @@ void CheckAccepted(const std::string& text, const Recipe& recipe) {
     }
     Require(RecipeText(recipe) == text);
     Require(ParseRecipe(RecipeText(recipe)) == recipe);
+    try {
+        RecipeStyle(recipe.style);
+    } catch (const std::invalid_argument&) {
+    }
     if (CanCarry(text)) {
         Require(CarriedRecipe(SvgWithRecipe(kSvgHead + "</svg>\n", text)) == text);
         Require(CarriedRecipe(PngWithRecipe(kPngHead, text)) == text);

@@ -217,8 +217,9 @@ const std::vector<Option>& Options() {
              "picture carries its options"},
             {"--palette", "NAME|FILE", false, [](RenderOptions& o, const std::string& v) { ParsePaletteOption(o.tileStyle, v); },
              "fill the tiles of the colour plot from the palette NAME\n"
-             "(see --palettes; default classic), or from FILE, one\n"
-             "#rrggbb a line"},
+             "(see --palettes; default classic), from FILE, one\n"
+             "#rrggbb a line, or from colours #rrggbb,#rrggbb,... as a\n"
+             "picture's recipe lists them"},
             {"--color-by", "BY", false,
              [](RenderOptions& o, const std::string& v) { ParseColorByOption(o.tileStyle, v); },
              "shape gives each class of tile shape its colour (the\n"

@@ -76,13 +76,13 @@ int DrawOn(const RenderOptions& options, PictureSize size, Plot plot, Write writ
 }
 
 // The picture carries the recipe that drew it, when the window's options
-// draw it: those of posters (radius, geometry, style, dpi) and of colours
-// (palette, colour by, outline) are not part of a recipe yet, and such a
-// picture carries none rather than one that draws another picture.
+// draw it: those of posters (radius, geometry, style, dpi) are not part of a
+// recipe yet, and such a picture carries none rather than one that draws
+// another picture.
 template <typename Plot>
 int DrawPicture(const RenderOptions& options, PictureSize size, Plot plot) {
-    const bool windowOptions = !options.radius && options.geometry == Geometry::Pixel &&
-                               options.style == PlotStyle::Fills && !options.dpi && options.tileStyle.IsDefault();
+    const bool windowOptions =
+        !options.radius && options.geometry == Geometry::Pixel && options.style == PlotStyle::Fills && !options.dpi;
     Recipe drawn = RecipeOf(options);
     drawn.width = size.width;  // the patch's own size, when no --size was given
     drawn.height = size.height;

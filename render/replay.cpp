@@ -7,6 +7,7 @@
 #include "form/recipe.h"
 #include "form/user_file.h"
 #include "render/command_line.h"
+#include "tiling/tile_style_texts.h"
 
 namespace rombalux {
 
@@ -25,12 +26,17 @@ std::vector<std::string> RecipeArgumentsOf(const std::string& picture) {
     } catch (const UnreadableFile& error) {
         throw UnreadableFile("cannot read the picture " + picture + ": " + error.what());
     }
+    const std::string unfollowable = picture + " holds a recipe that cannot be followed: ";
     try {
-        return RecipeArguments(ParseRecipe(CarriedRecipe(bytes)));
+        const Recipe recipe = ParseRecipe(CarriedRecipe(bytes));
+        RecipeStyle(recipe.style);  // a palette by name or colours, never a file the picture names
+        return RecipeArguments(recipe);
     } catch (const NoRecipe& error) {
         throw NotReplayable(picture + " " + error.what());
     } catch (const NotARecipe& error) {
-        throw NotReplayable(picture + " holds a recipe that cannot be followed: " + error.what());
+        throw NotReplayable(unfollowable + error.what());
+    } catch (const std::invalid_argument& error) {
+        throw NotReplayable(unfollowable + error.what());
     }
 }
 

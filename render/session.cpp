@@ -9,6 +9,7 @@
 #include "numeric/locale_separator.h"
 #include "tiling/tile_plot.h"
 #include "tiling/tile_style.h"
+#include "tiling/tile_style_texts.h"
 
 namespace rombalux {
 
@@ -46,7 +47,7 @@ void EditControls(const RenderOptions& options, ControlValues& form, std::ostrea
 }
 
 Recipe RecipeOf(const RenderOptions& options) {
-    return {options.width, options.height, options.mode == PlotMode::Tiles, EditsOf(options)};
+    return {options.width, options.height, options.mode == PlotMode::Tiles, EditsOf(options), TextsOf(options.tileStyle)};
 }
 
 int PressPlot(PlotMode mode, ControlValues& form, Canvas& pct, std::ostream& err, TileConsumer* tiles) {

@@ -23,7 +23,7 @@ inline constexpr int kPlotFault = 2;
 void EditControls(const RenderOptions& options, ControlValues& form, std::ostream& err);
 
 // The recipe of what the options draw, carried by the picture (the lines file
-// read into them).
+// read into them, a palette file by its colours).
 Recipe RecipeOf(const RenderOptions& options);
 
 // One press of the plot button of `mode`: kDrawn, or kStarInvalid or kPlotFault

@@ -8,10 +8,8 @@
 
 namespace rombalux {
 
-// The largest palette file read: far more than kMaxPaletteColors lines.
-inline constexpr std::size_t kMaxPaletteFileBytes = 64 * 1024;
-
-// A palette name, or else a palette file. Throws UsageError.
+// A palette's name, its colours as a recipe lists them, or else a palette
+// file. Throws UsageError.
 void ParsePaletteOption(TileStyle& style, const std::string& text);
 // shape or orientation. Throws UsageError.
 void ParseColorByOption(TileStyle& style, const std::string& text);

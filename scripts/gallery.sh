@@ -53,5 +53,11 @@ for star in penrose anti-penrose ammann-beenker twelvefold sevenfold unequal-len
   picture "${titles[$star]}, in colour" "$star" --lines-file "examples/$star.star"
   picture "${titles[$star]}, in black and white" "$star-bw" --lines-file "examples/$star.star" --bw
 done
+picture "Penrose, each orientation its colour (okabe-ito)" penrose-orientation --lines-file examples/penrose.star \
+  --palette okabe-ito --color-by orientation
+picture "Ammann-Beenker in relief, without outlines" ammann-beenker-relief --lines-file examples/ammann-beenker.star \
+  --palette relief --color-by orientation --outline none
+picture "Twelvefold in lagoon, with white outlines" twelvefold-lagoon --lines-file examples/twelvefold.star \
+  --palette lagoon --outline "2,#ffffff"
 
 du -ch "$out"/*.png | tail -1

@@ -96,4 +96,23 @@ std::vector<Color> ParsePaletteText(std::string_view text) {
     return colors;
 }
 
+std::string ColorListText(const std::vector<Color>& colors) {
+    std::string text;
+    for (const Color color : colors) text += (text.empty() ? "" : ",") + HexColorText(color);
+    return text;
+}
+
+std::optional<std::vector<Color>> ParseColorList(std::string_view text) {
+    std::vector<Color> colors;
+    while (colors.size() < kMaxPaletteColors) {
+        const std::size_t comma = text.find(',');
+        const std::optional<Color> color = ParseHexColor(text.substr(0, comma));
+        if (!color) return std::nullopt;
+        colors.push_back(*color);
+        if (comma == std::string_view::npos) return colors;
+        text.remove_prefix(comma + 1);
+    }
+    return std::nullopt;
+}
+
 }  // namespace rombalux

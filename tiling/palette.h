@@ -37,4 +37,10 @@ inline constexpr std::size_t kMaxPaletteColors = 1024;
 // Throws std::invalid_argument naming the first fault and its line.
 std::vector<Color> ParsePaletteText(std::string_view text);
 
+// A palette in one word, #rrggbb,#rrggbb,...: how a picture's recipe carries the
+// colours of a palette without a name, so that it needs no file to draw again.
+std::string ColorListText(const std::vector<Color>& colors);
+// The colours of such a word (either case), or nothing when it is not one.
+std::optional<std::vector<Color>> ParseColorList(std::string_view text);
+
 }  // namespace rombalux

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/colours_menu.h"
 #include "app/exit_edit.h"
 #include "app/paint_box.h"
 #include "app/picture_file.h"
@@ -85,7 +86,8 @@ TEST_F(PictureMenuTest, TheRightButtonOnThePaintBoxOpensTheMenu) {
     }
     EXPECT_EQ(texts, (QStringList{QStringLiteral("Save picture as\u2026"), QStringLiteral("Copy renderer command"),
                                   QString(), QStringLiteral("Open star\u2026"), QStringLiteral("Save star as\u2026"),
-                                  QStringLiteral("Examples"), QString(), QStringLiteral("Tiling statistics\u2026")}));
+                                  QStringLiteral("Examples"), QString(), QStringLiteral("Colours"),
+                                  QStringLiteral("Tiling statistics\u2026")}));
     QTest::keyClick(form.PctMenu, Qt::Key_Escape);
     EXPECT_FALSE(form.PctMenu->isVisible());
     EXPECT_TRUE(boxes.seen.empty());
@@ -263,6 +265,7 @@ void PrintTo(const Session& session, std::ostream* out) { *out << session.name; 
 class CopiedCommandTest : public PictureMenuTest, public ::testing::WithParamInterface<Session> {
 public:
     using PictureMenuTest::Click;
+    using PictureMenuTest::dir;
     using PictureMenuTest::form;
     using PictureMenuTest::Leave;
     using PictureMenuTest::Pick;
@@ -321,6 +324,36 @@ const Session kSessions[] = {
          t.Click(t.form.btnPlotG);
      }},
     {"AnotherSize", [](CopiedCommandTest& t) { t.form.resize(t.form.size() + QSize(131, -77)); }},
+    // Each choice of the colours replots the tiles at once.
+    {"ColoursChosen",
+     [](CopiedCommandTest& t) {
+         ColoursMenu& colours = *t.form.PctMenu->menuColours;
+         colours.menuPalettes[2]->trigger();
+         colours.menuByOrientation->trigger();
+         colours.menuOutline->trigger();
+     }},
+    {"RandomPhasesInColours",
+     [](CopiedCommandTest& t) {
+         t.Click(t.form.chkPhases);
+         t.form.PctMenu->menuColours->menuByOrientation->trigger();
+     }},
+    // The grid is drawn the same; the command keeps the colours for the tiles.
+    {"ColoursOfAGrid",
+     [](CopiedCommandTest& t) {
+         t.Click(t.form.btnPlotG);
+         t.form.PctMenu->menuColours->menuPalettes[4]->trigger();
+     }},
+    // The command lists the colours; it needs no file.
+    {"PaletteFromFile",
+     [](CopiedCommandTest& t) {
+         QFile file(t.dir.filePath(QStringLiteral("mine.txt")));
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         file.write("#112233\n#445566\n#778899\n");
+         file.close();
+         t.form.PctMenu->askForFile = [name = file.fileName()](const FileQuestion&) { return ChosenFile{name, {}}; };
+         t.form.PctMenu->menuColours->menuPaletteFile->trigger();
+         ASSERT_TRUE(file.remove());
+     }},
     // Enter plots without leaving the phase field, so its text stays as typed.
     {"TextsWithQuotesAndSemicolons",
      [](CopiedCommandTest& t) {

@@ -41,6 +41,24 @@ TEST(RendererCommand, EveryTextReachesTheRendererAsOneArgument) {
         EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath(QString::fromLatin1(made)))) << made;
 }
 
+// A palette from a file goes as its colours, and the shell hands over the #.
+TEST(RendererCommand, TheColoursReachTheRendererAsTheirOptions) {
+    PlotInputs inputs;
+    inputs.width = 30;
+    inputs.height = 20;
+    inputs.tileStyle = {"/home/me/mine.txt", {clRed, clWhite}, ColorBy::Orientation, Outline{true, 2, clWhite}};
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string command = RendererCommand(RecipeOf(inputs));
+    const std::vector<std::string> args = ShellArguments(QString::fromLatin1(command), QDir(dir.path()));
+
+    const std::vector<std::string> expected = {
+        "--size", "30x20", "--mode", "tiles", "--scale", "", "--nvect", "0", "--phase", "", "--palette", "#ff0000,#ffffff", "--color-by",
+        "orientation", "--outline", "2,#ffffff", "-o", "rombalux.png"};
+    EXPECT_EQ(args, expected) << command;
+}
+
 TEST(ReadPlotInputs, TakesTheVectorLinesWithoutTheHeader) {
     const ProgramStart start;
     ControlValues form;

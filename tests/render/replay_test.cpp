@@ -27,6 +27,8 @@ TEST_F(Renderer, ReplayDrawsThePictureAgainToTheByte) {
         {"--random-phases", "--nvect", "7", "--size", "180x180"},
         {"--mode", "grid", "--phase", "0,3", "--line", "2=2; 1.5; 80; 0.25", "--size", "150x100"},
         {"--scale", "2<&>'\"", "--line", "3=3; 1.0; 150; 0.1"},  // what XML and the shell make special
+        {"--palette", "okabe-ito", "--color-by", "orientation", "--outline", "2,#FFFFFF", "--size", "150x120"},
+        {"--mode", "grid", "--palette", "relief", "--outline", "none", "--size", "120x90"},
     };
     for (const std::vector<std::string>& command : commands) {
         for (const char* format : {".svg", ".png"}) {
@@ -41,6 +43,22 @@ TEST_F(Renderer, ReplayDrawsThePictureAgainToTheByte) {
             EXPECT_EQ(Read(again), Read(first)) << args[0] << format;
         }
     }
+}
+
+// A palette file's picture carries the colours: it is drawn again without the file.
+TEST_F(Renderer, ReplayOfAPaletteFilesPictureNeedsNoFile) {
+    Write("mine.txt", "#112233\n#445566\n#778899\n");
+    for (const char* format : {".svg", ".png"}) {
+        const std::string first = std::string("first") + format;
+        const std::string again = std::string("again") + format;
+        ASSERT_EQ(Render({"--palette", "mine.txt", "--color-by", "orientation", "--size", "130x100", "-o", first}).status, 0);
+        ASSERT_TRUE(QFile::rename(QString::fromStdString(PathOf("mine.txt")), QString::fromStdString(PathOf("gone.txt"))));
+        const Outcome replayed = Render({"--replay", first, "-o", again});
+        ASSERT_TRUE(QFile::rename(QString::fromStdString(PathOf("gone.txt")), QString::fromStdString(PathOf("mine.txt"))));
+        EXPECT_EQ(replayed.status, 0) << replayed.err;
+        EXPECT_EQ(Read(again), Read(first)) << format;
+    }
+    EXPECT_NE(Read("first.svg").find("--palette '#112233,#445566,#778899' --color-by orientation"), std::string::npos);
 }
 
 // A PNG replayed as SVG: the same drawing as the command that drew the PNG.
@@ -92,6 +110,10 @@ TEST_F(Renderer, ReplayRefusesWhatIsNoRecipeOfThisProgram) {
         {"unquoted text", crafted("--size 10x10 --mode tiles --scale 2"), "cannot be followed"},
         {"escape not ours", crafted("--size 10x10 --mode tiles --scale '&quot;'"), "damaged"},
         {"twice the same option", crafted("--size 10x10 --mode tiles --bw --bw"), "cannot be followed"},
+        {"palette unknown", crafted("--size 10x10 --mode tiles --palette rainbow"), "is neither a palette"},
+        {"palette from a file", crafted("--size 10x10 --mode tiles --palette '/etc/passwd'"), "is neither a palette"},
+        {"outline too wide", crafted("--size 10x10 --mode tiles --outline 99"), "width of 1 to 64"},
+        {"colours not as written", crafted("--size 10x10 --mode tiles --color-by shape"), "cannot be followed"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

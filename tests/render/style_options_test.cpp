@@ -11,23 +11,28 @@
 namespace rombalux {
 namespace {
 
+// The same drawing; the recipe names the palette and the outline given.
 TEST_F(Renderer, TheDefaultChoicesDrawTheSamePictureToTheByte) {
     ASSERT_EQ(Render({"-o", "plain.svg"}).status, 0);
     ASSERT_EQ(Render({"--palette", "classic", "--color-by", "shape", "--outline", "1,#000000", "-o", "chosen.svg"})
                   .status,
               0);
-    EXPECT_EQ(Read("chosen.svg"), WithoutRecipe(Read("plain.svg")));
+    EXPECT_EQ(WithoutRecipe(Read("chosen.svg")), WithoutRecipe(Read("plain.svg")));
+    EXPECT_NE(Read("chosen.svg").find("--palette classic --outline 1</metadata>"), std::string::npos);
 }
 
-TEST_F(Renderer, APaletteFileDrawsAsItsNamedPalette) {
+// A file, or its colours as a recipe lists them.
+TEST_F(Renderer, APaletteFileOrColourListDrawsAsItsNamedPalette) {
     const Palette& palette = *FindPalette("tol-bright");
     std::string text = "\n";
     for (const Color color : palette.colors) text += HexColorText(color) + "\r\n";
     Write("mine.txt", text);
-    ASSERT_EQ(Render({"--palette", "mine.txt", "--color-by", "orientation", "-o", "file.svg"}).status, 0);
     ASSERT_EQ(Render({"--palette", "tol-bright", "--color-by", "orientation", "-o", "named.svg"}).status, 0);
-    EXPECT_EQ(Read("file.svg"), Read("named.svg"));
     EXPECT_GT(Occurrences(Read("named.svg"), R"(fill="#4477aa")"), 0u);
+    for (const std::string& given : {std::string("mine.txt"), ColorListText(palette.colors)}) {
+        ASSERT_EQ(Render({"--palette", given, "--color-by", "orientation", "-o", "given.svg"}).status, 0);
+        EXPECT_EQ(WithoutRecipe(Read("given.svg")), WithoutRecipe(Read("named.svg"))) << given;
+    }
 }
 
 TEST_F(Renderer, OutlinesAreWrittenAsTheStrokeOfEveryTile) {

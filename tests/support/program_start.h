@@ -11,14 +11,17 @@
 #include "form/plot_state.h"
 #include "form/vector_list.h"
 #include "numeric/random.h"
+#include "tiling/tile_style.h"
 
 namespace rombalux {
 
-// Zero-filled plot state and a fresh random generator, as at program start.
+// Zero-filled plot state, a fresh random generator and the default colours, as
+// at program start.
 struct ProgramStart {
     ProgramStart() {
         plotState = PlotState{};
         RandomState = 0;
+        CurrentTileStyle() = TileStyle{};
     }
 };
 
