@@ -86,41 +86,35 @@ qsizetype OffsetOf(const QByteArray& pdf, const CrossReferences& xref, qsizetype
     return pdf.mid(xref.Entry(object), 10).toLongLong();
 }
 
-// Every object in use begins where the table says.
-bool OffsetsLeadToObjects(const QByteArray& pdf) {
-    const std::optional<CrossReferences> xref = CrossReferencesOf(pdf);
-    if (!xref) return false;
-    for (qsizetype object = 0; object < xref->count; ++object) {
+// Every object in use begins where the table says, none within `cut`, and the
+// table after it: taking `cut` out then moves them all by its length.
+bool MovableAround(const QByteArray& pdf, const CrossReferences& xref, Span cut) {
+    if (xref.table < cut.end) return false;
+    for (qsizetype object = 0; object < xref.count; ++object) {
+        if (!InUse(pdf, xref, object)) continue;
+        const qsizetype offset = OffsetOf(pdf, xref, object);
         const QByteArray head = QByteArray::number(object) + " 0 obj";
-        if (InUse(pdf, *xref, object) && pdf.mid(OffsetOf(pdf, *xref, object), head.size()) != head) return false;
+        if (pdf.mid(offset, head.size()) != head || (offset > cut.begin && offset < cut.end)) return false;
     }
     return true;
-}
-
-// The document without `cut`, which lies before every object it moves.
-QByteArray Without(const QByteArray& pdf, const CrossReferences& xref, Span cut) {
-    const qsizetype removed = cut.end - cut.begin;
-    QByteArray moved = pdf;
-    // From the end backwards, so that what is still to change stays in place.
-    moved.replace(xref.start.begin, xref.start.end - xref.start.begin, QByteArray::number(xref.table - removed));
-    for (qsizetype object = 0; object < xref.count; ++object) {
-        const qsizetype offset = OffsetOf(pdf, xref, object);
-        if (InUse(pdf, xref, object) && offset > cut.begin)
-            moved.replace(xref.Entry(object), 10, QByteArray::number(offset - removed).rightJustified(10, '0'));
-    }
-    moved.remove(cut.begin, removed);
-    return moved;
 }
 
 }  // namespace
 
 void RemoveCreationDate(QByteArray& pdf) {
     const std::optional<Span> date = CreationDate(pdf);
-    if (!date || !OffsetsLeadToObjects(pdf)) return;
     const std::optional<CrossReferences> xref = CrossReferencesOf(pdf);
-    if (xref->table <= date->end) return;
-    QByteArray without = Without(pdf, *xref, *date);
-    if (OffsetsLeadToObjects(without)) pdf = std::move(without);
+    if (!date || !xref || !MovableAround(pdf, *xref, *date)) return;
+    // In place, a poster's document being large: the entries keep their
+    // length, startxref is last but for %%EOF, and the cut comes before all.
+    const qsizetype removed = date->end - date->begin;
+    for (qsizetype object = 0; object < xref->count; ++object) {
+        const qsizetype offset = OffsetOf(pdf, *xref, object);
+        if (InUse(pdf, *xref, object) && offset > date->begin)
+            pdf.replace(xref->Entry(object), 10, QByteArray::number(offset - removed).rightJustified(10, '0'));
+    }
+    pdf.replace(xref->start.begin, xref->start.end - xref->start.begin, QByteArray::number(xref->table - removed));
+    pdf.remove(date->begin, removed);
 }
 
 }  // namespace rombalux

@@ -11,8 +11,8 @@ namespace rombalux {
 // Takes the /CreationDate entry out of the information dictionary, the first
 // object Qt writes, and moves the byte offsets that the cross-reference table
 // and startxref give for what follows. A document in any other form, or one
-// whose offsets would not all lead to their objects afterwards, is left as it
-// is: a valid document with a date rather than a broken one.
+// whose table does not lead to its objects, is left as it is: a valid
+// document with a date rather than a broken one.
 void RemoveCreationDate(QByteArray& pdf);
 
 }  // namespace rombalux
