@@ -42,16 +42,19 @@ std::optional<Span> CreationDate(const QByteArray& pdf) {
     return std::nullopt;
 }
 
-// The digits of a whole number at `at`, at most nine of them.
+// The digits of a whole number at `at`, at most ten of them, as many as the
+// table gives an offset.
 std::optional<Span> NumberAt(const QByteArray& pdf, qsizetype at) {
     if (at < 0) return std::nullopt;
     qsizetype end = at;
-    while (end < pdf.size() && end - at < 9 && IsDigit(pdf[end])) ++end;
+    while (end < pdf.size() && end - at < 10 && IsDigit(pdf[end])) ++end;
     if (end == at || (end < pdf.size() && IsDigit(pdf[end]))) return std::nullopt;
     return Span{at, end};
 }
 
-qsizetype ValueOf(const QByteArray& pdf, Span number) { return pdf.mid(number.begin, number.end - number.begin).toLongLong(); }
+qsizetype ValueOf(const QByteArray& pdf, Span number) {
+    return pdf.mid(number.begin, number.end - number.begin).toLongLong();
+}
 
 // The one cross-reference section Qt writes, of the objects 0 to count - 1.
 struct CrossReferences {
