@@ -102,22 +102,31 @@ void PictureMenu::Open(QPoint at, ShownPicture picture, std::optional<Recipe> re
 }
 
 // A failed write leaves the file as it was and the picture on the paint box.
+// Line art is offered only for a tile plot drawn whole, whose tiles it takes.
 void PictureMenu::SavePictureAs() {
+    QStringList filters{FilterOf(PictureFormat::Png), FilterOf(PictureFormat::Svg), FilterOf(PictureFormat::Pdf)};
+    if (shownTiles) filters << FilterOf(PictureFormat::SvgLineArt);
     const std::optional<ChosenFile> chosen =
-        askForFile({QStringLiteral("Save picture as"), QFileDialog::AcceptSave,
-                    {FilterOf(PictureFormat::Png), FilterOf(PictureFormat::Svg)}, lastPicture_});
+        askForFile({QStringLiteral("Save picture as"), QFileDialog::AcceptSave, filters, lastPicture_});
     if (!chosen || chosen->name.isEmpty()) return;
     lastPicture_ = chosen->name;
     const std::optional<PictureTarget> target = PictureTargetOf(chosen->name, chosen->filter);
     if (!target) {
-        dispatch_.ShowMessage(QStringLiteral("Pictures are saved as PNG (.png) or SVG (.svg). The name %1 "
-                                             "ends in neither, so the picture was not saved.")
+        dispatch_.ShowMessage(QStringLiteral("Pictures are saved as PNG (.png), SVG (.svg) or PDF (.pdf). The name %1 "
+                                             "ends in none of these, so the picture was not saved.")
                                   .arg(QDir::toNativeSeparators(chosen->name)));
         return;
     }
     lastPicture_ = target->path;
+    if (target->format == PictureFormat::SvgLineArt && !shownTiles) {
+        dispatch_.ShowMessage(QStringLiteral("SVG line art is made from the tiles of a tile plot drawn whole, and the "
+                                             "picture shown is a grid or a plot that stopped short, so %1 was not "
+                                             "saved. Press Plot Tiles first, or save the picture as PNG, SVG or PDF.")
+                                  .arg(QDir::toNativeSeparators(target->path)));
+        return;
+    }
     const std::string recipe = recipe_ ? Utf8Of(RecipeText(*recipe_)) : std::string();  // none: no recipe
-    if (const auto failure = SavePicture(picture_, *target, recipe))
+    if (const auto failure = SavePicture(picture_, *target, recipe, shownTiles.get()))
         dispatch_.ShowError(QStringLiteral("The picture could not be saved as %1:\n%2")
                                 .arg(QDir::toNativeSeparators(target->path), QString::fromStdString(*failure)));
 }

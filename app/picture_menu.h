@@ -39,8 +39,8 @@ public:
     ColoursMenu* menuColours = nullptr;
     QAction* menuStatistics = nullptr;
 
-    // The plot state the tile plot shown left, for its statistics; none for
-    // a grid, or a picture no plot drew whole.
+    // The plot state the tile plot shown left, for its statistics and its
+    // line art; none for a grid, or a picture no plot drew whole.
     std::shared_ptr<const PlotState> shownTiles;
 
     // Asks the user for a file: the file dialog, or nothing when cancelled.

@@ -16,7 +16,11 @@ namespace {
 
 template <typename Write>
 std::optional<std::string> WriteWhole(const std::string& path, Write write) {
-    QSaveFile file(QFile::decodeName(path.c_str()));
+    // Qt names files in UTF-8: other bytes would become another name.
+    const QString name = QFile::decodeName(path.c_str());
+    if (QFile::encodeName(name).toStdString() != path)
+        return "the name is not UTF-8 text: give a name in UTF-8";
+    QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.commit())
         return file.errorString().toStdString();
     return std::nullopt;

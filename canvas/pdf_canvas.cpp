@@ -4,14 +4,19 @@
 #include <QVarLengthArray>
 #include <algorithm>
 
+#include "canvas/pdf_date.h"
+#include "canvas/picture_metadata.h"
 #include "canvas/qt_pen.h"
 
 namespace rombalux {
 
-PdfCanvas::PdfCanvas(int width, int height, int dpi) : Canvas(width, height), buffer_(&bytes_) {
+PdfCanvas::PdfCanvas(int width, int height, int dpi, const std::string& recipe)
+    : Canvas(width, height), buffer_(&bytes_) {
     buffer_.open(QIODevice::WriteOnly);
     writer_ = std::make_unique<QPdfWriter>(&buffer_);
     writer_->setCreator(QStringLiteral("rombalux-render"));
+    if (const std::string xmp = PdfRecipeMetadata(recipe); !xmp.empty())
+        writer_->setDocumentXmpMetadata(QByteArray(xmp.data(), static_cast<qsizetype>(xmp.size())));
     writer_->setResolution(dpi);
     writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
     writer_->setPageSize(QPageSize(QSizeF(static_cast<qreal>(width) / dpi, static_cast<qreal>(height) / dpi),
@@ -27,6 +32,7 @@ QPainter& PdfCanvas::Painter() {
 
 const QByteArray& PdfCanvas::Document() {
     Painter().end();
+    RemoveCreationDate(bytes_);
     return bytes_;
 }
 

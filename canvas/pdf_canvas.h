@@ -1,21 +1,28 @@
 #pragma once
 // A canvas that writes a one-page vector PDF through Qt's PDF writer: a page
 // the size of the paint box at `dpi` picture pixels per inch, so that a poster
-// prints at the size it was drawn for.
+// prints at the size it was drawn for. The same drawing and recipe always give
+// the same bytes.
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QPainter>
 #include <QPdfWriter>
 #include <memory>
+#include <string>
 
 #include "canvas/canvas.h"
 
 namespace rombalux {
 
+// Picture pixels per inch when none are asked for: the pixel of CSS and of
+// most screens at their plain setting.
+inline constexpr int kDefaultDpi = 96;
+
 class PdfCanvas : public Canvas {
 public:
-    PdfCanvas(int width, int height, int dpi);
+    // The document carries `recipe` (see picture_metadata.h) unless it is empty.
+    PdfCanvas(int width, int height, int dpi, const std::string& recipe);
 
     // The whole document; nothing can be drawn after.
     const QByteArray& Document();

@@ -12,6 +12,8 @@ constexpr std::size_t kPngSignatureBytes = 8;
 constexpr const char* kSvgStart = "<svg xmlns=\"http://www.w3.org/2000/svg\"";
 const std::string kSvgOpen = std::string("<metadata id=\"") + kRecipeName + "\">";
 constexpr const char* kSvgClose = "</metadata>";
+// A namespace of this program's own: the recipe is no property of any other.
+constexpr const char* kXmpNamespace = "urn:x-rombalux:xmp/";
 constexpr std::uint32_t kMaxChunkBytes = 0x7fffffff;  // the PNG format's own limit
 
 std::uint32_t Crc32(const std::string& bytes) {
@@ -154,6 +156,17 @@ std::string PngWithRecipe(const std::string& png, const std::string& recipe) {
     const std::string chunk = BigEndian(static_cast<std::uint32_t>(data.size())) + "iTXt" + data +
                               BigEndian(Crc32("iTXt" + data));
     return png.substr(0, kAfterHeader) + chunk + png.substr(kAfterHeader);
+}
+
+std::string PdfRecipeMetadata(const std::string& recipe) {
+    if (recipe.empty() || !CanCarry(recipe)) return {};
+    const std::string property = std::string("rombalux:") + kRecipeName;
+    return std::string("<?xpacket begin=\"\xef\xbb\xbf\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
+                       "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+                       "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+                       "<rdf:Description rdf:about=\"\" xmlns:rombalux=\"") +
+           kXmpNamespace + "\">\n<" + property + ">" + XmlEscaped(recipe) + "</" + property +
+           ">\n</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end=\"r\"?>";
 }
 
 FileKind KindOf(const std::string& bytes) {

@@ -1,8 +1,8 @@
 #pragma once
 // Pictures that carry the recipe that drew them: in an SVG a metadata element
 // after the opening tag, in a PNG an international text chunk after the header,
-// both named rombalux-render. The same picture and recipe always give the same
-// bytes.
+// in a PDF a property of its XMP metadata, all named rombalux-render. The same
+// picture and recipe always give the same bytes.
 
 #include <stdexcept>
 #include <string>
@@ -19,6 +19,8 @@ bool CanCarry(const std::string& text);
 // recipe (an empty text) or it cannot be carried.
 std::string SvgWithRecipe(const std::string& document, const std::string& recipe);
 std::string PngWithRecipe(const std::string& png, const std::string& recipe);
+// The XMP packet a PDF carries the recipe in; empty when there is none to carry.
+std::string PdfRecipeMetadata(const std::string& recipe);
 
 // What a file's first bytes say it is.
 enum class FileKind { Png, Svg, Other };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "canvas/pdf_canvas.h"
 #include "form/controls.h"
 #include "form/plot_state.h"
 #include "form/typed_text.h"

@@ -30,7 +30,6 @@ enum class PlotStyle { Fills, Lines };
 // The most tiles a --radius may ask for, as estimated before any is computed:
 // a poster of this many tiles takes about 20 s and 2 GB.
 inline constexpr Extended kMaxPosterTiles = 20'000'000.0L;
-inline constexpr int kDefaultDpi = 96;
 inline constexpr int kMaxDpi = 100'000;
 
 // A vector-list line replaced as a user would: picked, retyped, left.

@@ -1,139 +1,22 @@
-// rombalux-render: the plots of the window without the window, written as SVG or PNG.
+// rombalux-render: the plots of the window without the window, written as SVG, PNG or PDF.
 
-#include <cmath>
 #include <iostream>
-#include <optional>
 #include <string>
-#include <type_traits>
 #include <vector>
 
-#include "canvas/output_file.h"
-#include "canvas/painter_canvas.h"
-#include "canvas/pdf_canvas.h"
-#include "canvas/picture_metadata.h"
-#include "canvas/svg_canvas.h"
 #include "render/command_line.h"
 #include "render/lines_file.h"
-#include "render/no_picture_canvas.h"
-#include "render/poster.h"
+#include "render/render_run.h"
 #include "render/replay.h"
-#include "render/session.h"
 #include "render/style_options.h"
-#include "render/tiling_output.h"
 
 namespace {
 
 using namespace rombalux;
 
-constexpr int kUsage = 64;        // EX_USAGE
-constexpr int kDataError = 65;    // EX_DATAERR
-constexpr int kNoInput = 66;      // EX_NOINPUT
-constexpr int kCannotWrite = 73;  // EX_CANTCREAT
-
-int CannotWrite(const std::string& output, const std::string& why) {
-    std::cerr << "rombalux-render: cannot write " << (output == kStandardOutput ? "standard output" : output) << ": "
-              << why << '\n';
-    return kCannotWrite;
-}
-
-// The PNG's resolution field says how large a pixel is printed; without --dpi
-// it stays as Qt writes it.
-QImage WithDpi(QImage image, std::optional<int> dpi) {
-    if (!dpi) return image;
-    const int perMetre = static_cast<int>(std::lround(*dpi / 0.0254));
-    image.setDotsPerMeterX(perMetre);
-    image.setDotsPerMeterY(perMetre);
-    return image;
-}
-
-// A large PNG may not fit in memory; its canvas then has no image to draw on.
-bool HasPicture(const SvgCanvas&) { return true; }
-bool HasPicture(const PainterCanvas& pct) { return !pct.Image().isNull(); }
-bool HasPicture(const PdfCanvas&) { return true; }
-bool HasPicture(const NoPictureCanvas&) { return true; }
-
-template <typename PaintBox>
-PaintBox MakePaintBox(PictureSize size, const RenderOptions& options) {
-    if constexpr (std::is_same_v<PaintBox, PdfCanvas>) return PaintBox(size.width, size.height, options.dpi.value_or(kDefaultDpi));
-    else return PaintBox(size.width, size.height);
-}
-
-// The plot on a paint box of type PaintBox, handing the tiles to the tiling's
-// data as they are drawn; `write` writes what the box received, then the data
-// is written.
-template <typename PaintBox, typename Plot, typename Write>
-int DrawOn(const RenderOptions& options, PictureSize size, Plot plot, Write write) {
-    TilingOutput data(options.data);
-    PaintBox pct = MakePaintBox<PaintBox>(size, options);
-    if (!HasPicture(pct))
-        return CannotWrite(options.output, "not enough memory for a picture of " + std::to_string(size.width) +
-                                               "x" + std::to_string(size.height) + " pixels");
-    const int status = plot(pct, data.Tiles());
-    if (status != kDrawn) return status;
-    if (const auto failure = write(pct)) return CannotWrite(options.output, *failure);
-    if (const auto failure = data.Write()) return CannotWrite(failure->target, failure->why);
-    return kDrawn;
-}
-
-// The picture carries the recipe that drew it, when the window's options
-// draw it: those of posters (radius, geometry, style, dpi) are not part of a
-// recipe yet, and such a picture carries none rather than one that draws
-// another picture.
-template <typename Plot>
-int DrawPicture(const RenderOptions& options, PictureSize size, Plot plot) {
-    const bool windowOptions =
-        !options.radius && options.geometry == Geometry::Pixel && options.style == PlotStyle::Fills && !options.dpi;
-    Recipe drawn = RecipeOf(options);
-    drawn.width = size.width;  // the patch's own size, when no --size was given
-    drawn.height = size.height;
-    const std::string recipe = windowOptions ? RecipeText(drawn) : std::string();
-    if (options.output.empty())
-        return DrawOn<NoPictureCanvas>(options, size, plot, [](const NoPictureCanvas&) { return std::optional<std::string>(); });
-    if (options.format == OutputFormat::Png)
-        return DrawOn<PainterCanvas>(options, size, plot, [&](const PainterCanvas& pct) {
-            return WritePngFile(options.output, WithDpi(pct.Image(), options.dpi), recipe);
-        });
-    if (options.format == OutputFormat::Pdf)
-        return DrawOn<PdfCanvas>(options, size, plot, [&](PdfCanvas& pct) {
-            const QByteArray& pdf = pct.Document();
-            return WriteTextFile(options.output, std::string(pdf.constData(), static_cast<std::size_t>(pdf.size())));
-        });
-    return DrawOn<SvgCanvas>(options, size, plot, [&](const SvgCanvas& pct) {
-        const std::string document = SvgWithRecipe(pct.Document(), recipe);
-        return options.output == kStandardOutput ? WriteStandardOutput(document)
-                                                 : WriteTextFile(options.output, document);
-    });
-}
-
-int Draw(const RenderOptions& options, ControlValues& form) {
-    if (options.mode == PlotMode::Grid)
-        return DrawPicture(options, {options.width, options.height}, [&](Canvas& pct, TileConsumer* tiles) {
-            return PressPlot(options.mode, form, pct, std::cerr, tiles);
-        });
-    PosterPlan plan;
-    if (const int status = PlanPoster(options, form, plan, std::cerr); status != kDrawn) return status;
-    const std::string size = std::to_string(plan.size.width) + "x" + std::to_string(plan.size.height);
-    if (options.format == OutputFormat::Png &&
-        (plan.size.width > kMaxPaintBoxSide || plan.size.height > kMaxPaintBoxSide))
-        throw UsageError("the patch needs a picture of " + size + " pixels, more than the largest PNG, " +
-                         std::to_string(kMaxPaintBoxSide) + "x" + std::to_string(kMaxPaintBoxSide) +
-                         ": give --size, or a smaller --radius or --scale");
-    if (options.verbose) std::cerr << "rombalux-render: a picture of " << size << " pixels\n";
-    return DrawPicture(options, plan.size, [&](Canvas& pct, TileConsumer* tiles) {
-        return DrawPoster(options, form, plan, pct, std::cerr, tiles);
-    });
-}
-
-int Render(const RenderOptions& options) {
-    ControlValues form;
-    EditControls(options, form, std::cerr);
-    if (options.printLines) {
-        if (const auto failure = WriteStandardOutput(VectorListText(form)))
-            return CannotWrite(kStandardOutput, *failure);
-    }
-    if (options.output.empty() && !options.data.Wanted()) return kDrawn;
-    return Draw(options, form);
-}
+constexpr int kUsage = 64;      // EX_USAGE
+constexpr int kDataError = 65;  // EX_DATAERR
+constexpr int kNoInput = 66;    // EX_NOINPUT
 
 }  // namespace
 
@@ -146,7 +29,7 @@ int main(int argc, char** argv) {
             case Request::Palettes: std::cout << PaletteListText(); return 0;
             case Request::Render:
                 if (command.options.linesFile) LoadLinesFile(command.options);
-                return Render(command.options);
+                return Render(command.options, std::cerr);
         }
     } catch (const UsageError& error) {
         std::cerr << "rombalux-render: " << error.what() << " (see rombalux-render --help)\n";

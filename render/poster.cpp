@@ -10,15 +10,10 @@
 #include "tiling/line_art.h"
 #include "tiling/pair_tables.h"
 #include "tiling/tile_plot.h"
-#include "tiling/tile_producer.h"
 
 namespace rombalux {
 
 namespace {
-
-// Grids almost parallel make a plot look at many crossings for few tiles;
-// this many per tile of the limit still takes only seconds.
-constexpr Extended kExaminedPerTile = 10.0L;
 
 // A count or a radius in at most six digits, as a message gives it.
 std::string Approximately(Extended x) {
@@ -70,28 +65,6 @@ int PlanPoster(const RenderOptions& options, ControlValues& form, PosterPlan& pl
     });
 }
 
-namespace {
-
-// Line art and the tiling's data from one run of the tiles.
-class BothConsumers : public TileConsumer {
-public:
-    BothConsumers(TileConsumer& first, TileConsumer& second) : first_(first), second_(second) {}
-    void BeginPair(int i, int j) override {
-        first_.BeginPair(i, j);
-        second_.BeginPair(i, j);
-    }
-    void Tile(const TileRecord& tile) override {
-        first_.Tile(tile);
-        second_.Tile(tile);
-    }
-
-private:
-    TileConsumer& first_;
-    TileConsumer& second_;
-};
-
-}  // namespace
-
 int DrawPoster(const RenderOptions& options, ControlValues& form, const PosterPlan& plan, Canvas& pct,
                std::ostream& err, TileConsumer* also) {
     return Reported(form, err, [&] {
@@ -99,16 +72,9 @@ int DrawPoster(const RenderOptions& options, ControlValues& form, const PosterPl
         if (options.style == PlotStyle::Fills) {
             DrawTiles(form, pct, plan.plot, options.geometry, also);
         } else {
-            LineArt art(plotState.Nvect);
-            if (also == nullptr) {
-                ProduceTiles(plan.plot, art);
-            } else {
-                BothConsumers both(art, *also);
-                ProduceTiles(plan.plot, both);
-            }
-            const auto paths = DrawLineArt(pct, art, plan.plot, options.geometry);
+            const LineArtCounts art = PlotLineArt(pct, plan.plot, options.geometry, also);
             if (options.verbose)
-                err << "rombalux-render: " << paths << " polylines, " << art.EdgeCount() << " edges\n";
+                err << "rombalux-render: " << art.polylines << " polylines, " << art.edges << " edges\n";
         }
         plotState.TileMode = true;
         return true;

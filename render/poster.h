@@ -13,6 +13,9 @@ namespace rombalux {
 
 // Free pixels around a patch that sets the picture's size.
 inline constexpr int kPatchMargin = 8;
+// Grids almost parallel make a plot look at many crossings for few tiles;
+// this many per tile of the limit (kMaxPosterTiles) still takes only seconds.
+inline constexpr Extended kExaminedPerTile = 10.0L;
 
 struct PosterPlan {
     TilePlot plot;

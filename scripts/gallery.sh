@@ -18,7 +18,7 @@ cmake --build "$build" --target rombalux-render -j"$(nproc)" >/dev/null
 renderer="$build/render/rombalux-render"
 
 mkdir -p "$out"
-rm -f "$out"/*.png
+rm -f "$out"/*.png "$out"/*.svg
 {
   echo "## Gallery"
   echo
@@ -26,22 +26,29 @@ rm -f "$out"/*.png
   echo "the root of the repository. \`bash scripts/gallery.sh\` draws them all again."
 } > "$out/gallery.md"
 
-# picture TITLE NAME [OPTION]...: draws $out/NAME.png and adds it to the page.
-picture() {
-  local title=$1 name=$2
+# draw TITLE FILE [OPTION]...: draws $out/FILE and adds it to the page.
+draw() {
+  local title=$1 file=$2
   shift 2
-  local args=("$@" --size "$size" -o "$out/$name.png")
+  local args=("$@" -o "$out/$file")
   "$renderer" "${args[@]}"
   {
     echo
     echo "### $title"
     echo
-    echo "![$title]($name.png)"
+    echo "![$title]($file)"
     echo
     echo '```'
     echo "rombalux-render ${args[*]}"
     echo '```'
   } >> "$out/gallery.md"
+}
+
+# picture TITLE NAME [OPTION]...: $out/NAME.png at the gallery's size.
+picture() {
+  local title=$1 name=$2
+  shift 2
+  draw "$title" "$name.png" "$@" --size "$size"
 }
 
 picture "The start-up star, in colour" start-up
@@ -60,4 +67,11 @@ picture "Ammann-Beenker in relief, without outlines" ammann-beenker-relief --lin
 picture "Twelvefold in lagoon, with white outlines" twelvefold-lagoon --lines-file examples/twelvefold.star \
   --palette lagoon --outline "2,#ffffff"
 
-du -ch "$out"/*.png | tail -1
+# Posters and plotters: a disc of crossings of their own, the picture the size
+# of the patch, corners where they lie.
+draw "A Penrose poster, exact corners, the picture the size of its patch" penrose-poster.png \
+  --lines-file examples/penrose.star --scale 0.5 --radius 12 --geometry exact --no-center
+draw "A smaller patch of the same tiling for a pen plotter, every edge once in long polylines" penrose-plotter.svg \
+  --lines-file examples/penrose.star --scale 0.5 --radius 10 --geometry exact --style lines --bw
+
+du -ch "$out"/*.png "$out"/*.svg | tail -1

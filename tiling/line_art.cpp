@@ -4,6 +4,7 @@
 #include <array>
 
 #include "form/plot_state.h"
+#include "tiling/tile_producer.h"
 
 namespace rombalux {
 
@@ -17,6 +18,24 @@ std::size_t HashOf(const std::int32_t* index, std::size_t count) {
     }
     return static_cast<std::size_t>(hash ^ (hash >> 29));
 }
+
+// Line art and another consumer, such as the tiling's data, from one run of the tiles.
+class BothConsumers : public TileConsumer {
+public:
+    BothConsumers(TileConsumer& first, TileConsumer& second) : first_(first), second_(second) {}
+    void BeginPair(int i, int j) override {
+        first_.BeginPair(i, j);
+        second_.BeginPair(i, j);
+    }
+    void Tile(const TileRecord& tile) override {
+        first_.Tile(tile);
+        second_.Tile(tile);
+    }
+
+private:
+    TileConsumer& first_;
+    TileConsumer& second_;
+};
 
 }  // namespace
 
@@ -128,6 +147,17 @@ std::size_t DrawLineArt(Canvas& pct, const LineArt& art, const TilePlot& plot, G
         pct.Polyline(points.data(), static_cast<int>(points.size()));
     }
     return paths.size();
+}
+
+LineArtCounts PlotLineArt(Canvas& pct, const TilePlot& plot, Geometry geometry, TileConsumer* also) {
+    LineArt art(plotState.Nvect);
+    if (also == nullptr) {
+        ProduceTiles(plot, art);
+    } else {
+        BothConsumers both(art, *also);
+        ProduceTiles(plot, both);
+    }
+    return {DrawLineArt(pct, art, plot, geometry), art.EdgeCount()};
 }
 
 }  // namespace rombalux

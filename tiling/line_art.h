@@ -57,4 +57,14 @@ private:
 // returns their number.
 std::size_t DrawLineArt(Canvas& pct, const LineArt& art, const TilePlot& plot, Geometry geometry);
 
+struct LineArtCounts {
+    std::size_t polylines = 0;
+    std::size_t edges = 0;
+};
+
+// The tiles of `plot` for the star read last, drawn as line art on `pct`, a
+// canvas as ClearPct left it. `also`, when given, is handed every pair and
+// tile as they are produced.
+LineArtCounts PlotLineArt(Canvas& pct, const TilePlot& plot, Geometry geometry, TileConsumer* also = nullptr);
+
 }  // namespace rombalux

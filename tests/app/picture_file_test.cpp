@@ -10,8 +10,12 @@ namespace {
 TEST(PictureTargetOf, AnExtensionTypedDecidesTheFormatNoneTakesTheFiltersAndAnyOtherNone) {
     const QString png = QStringLiteral("PNG image (*.png)");
     const QString svg = QStringLiteral("SVG drawing (*.svg)");
+    const QString pdf = QStringLiteral("PDF document (*.pdf)");
+    const QString art = QStringLiteral("SVG line art (*.svg)");
     ASSERT_EQ(FilterOf(PictureFormat::Png), png);
     ASSERT_EQ(FilterOf(PictureFormat::Svg), svg);
+    ASSERT_EQ(FilterOf(PictureFormat::Pdf), pdf);
+    ASSERT_EQ(FilterOf(PictureFormat::SvgLineArt), art);
     const struct {
         const char* name;
         QString filter;
@@ -28,6 +32,15 @@ TEST(PictureTargetOf, AnExtensionTypedDecidesTheFormatNoneTakesTheFiltersAndAnyO
         {"/p/star", QString(), "/p/star.png", PictureFormat::Png},
         {"/p.d/star", svg, "/p.d/star.svg", PictureFormat::Svg},
         {"/p/.star", png, "/p/.star.png", PictureFormat::Png},
+        {"/p/star", pdf, "/p/star.pdf", PictureFormat::Pdf},
+        {"/p/star.Pdf", svg, "/p/star.Pdf", PictureFormat::Pdf},
+        {"/p/star.svg", pdf, "/p/star.svg", PictureFormat::Svg},
+        {"/p/star.eps", pdf, nullptr, PictureFormat::Pdf},
+        // Line art is an SVG too: its filter decides what a .svg name holds.
+        {"/p/star", art, "/p/star.svg", PictureFormat::SvgLineArt},
+        {"/p/star.SVG", art, "/p/star.SVG", PictureFormat::SvgLineArt},
+        {"/p/star.png", art, "/p/star.png", PictureFormat::Png},
+        {"/p/star.pdf", art, "/p/star.pdf", PictureFormat::Pdf},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

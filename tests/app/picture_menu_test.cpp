@@ -112,6 +112,77 @@ TEST_F(PictureMenuTest, TheSavedPngIsThePaintBoxImage) {
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), ShownImage());
 }
 
+// The same page as the renderer's for the copied command, to the byte,
+// recipe and all.
+TEST_F(PictureMenuTest, TheSavedPdfIsTheRenderersOfTheCopiedCommand) {
+    const QString command = CopiedCommand();
+    SaveAs(PathOf(QStringLiteral("start")), PictureFormat::Pdf);
+
+    std::vector<std::string> args = ShellArguments(command, QDir(dir.path()));
+    ASSERT_GE(args.size(), 2u);
+    args.resize(args.size() - 2);  // -o rombalux.png
+    const QByteArray saved = FileBytes(PathOf(QStringLiteral("start.pdf")));
+    EXPECT_TRUE(saved.startsWith("%PDF-"));
+    EXPECT_TRUE(saved.contains("<rombalux:rombalux-render>--size "));
+    EXPECT_TRUE(saved == RendererPicture(args, QDir(dir.path()), QStringLiteral("renderer.pdf"))) << "the bytes differ";
+    EXPECT_TRUE(boxes.seen.empty());
+}
+
+// Line art is offered for a tile plot and takes the tiles of the tiling shown
+// when the menu opened, even after random phases have drawn another: the
+// renderer's line art of the copied command.
+TEST_F(PictureMenuTest, LineArtIsTheRenderersOfTheTilingShown) {
+    Click(form.chkPhases);
+    form.Pct->repaint();
+    const QString command = CopiedCommand();
+    const QString name = PathOf(QStringLiteral("art"));
+    QStringList offered;
+    form.PctMenu->askForFile = [&](const FileQuestion& question) {
+        offered = question.filters;
+        return ChosenFile{name, FilterOf(PictureFormat::SvgLineArt)};
+    };
+    const QImage shown = ShownImage();
+
+    OpenMenu();
+    form.Pct->repaint();
+    ASSERT_NE(ShownImage(), shown);
+    Choose(form.PctMenu->menuSavePicture);
+
+    EXPECT_EQ(offered, (QStringList{FilterOf(PictureFormat::Png), FilterOf(PictureFormat::Svg),
+                                    FilterOf(PictureFormat::Pdf), FilterOf(PictureFormat::SvgLineArt)}));
+    std::vector<std::string> args = ShellArguments(command, QDir(dir.path()));
+    ASSERT_GE(args.size(), 2u);
+    args.resize(args.size() - 2);  // -o rombalux.png
+    args.insert(args.end(), {"--style", "lines"});
+    const QByteArray saved = FileBytes(name + QStringLiteral(".svg"));
+    EXPECT_TRUE(saved.contains("<polyline"));
+    EXPECT_EQ(saved, RendererSvg(args, QDir(dir.path())));
+    EXPECT_TRUE(boxes.seen.empty());
+}
+
+// A grid has no tiles: line art is not offered, and asked for all the same it
+// is refused with what can be saved instead.
+TEST_F(PictureMenuTest, AGridOffersNoLineArtAndRefusesIt) {
+    Click(form.btnPlotG);
+    QStringList offered;
+    form.PctMenu->askForFile = [&](const FileQuestion& question) {
+        offered = question.filters;
+        return ChosenFile{PathOf(QStringLiteral("grid")), FilterOf(PictureFormat::SvgLineArt)};
+    };
+
+    OpenMenu();
+    Choose(form.PctMenu->menuSavePicture);
+
+    EXPECT_EQ(offered, (QStringList{FilterOf(PictureFormat::Png), FilterOf(PictureFormat::Svg),
+                                    FilterOf(PictureFormat::Pdf)}));
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].icon, QMessageBox::NoIcon);
+    const QString text = boxes.seen[0].text;
+    EXPECT_TRUE(text.contains(PathOf(QStringLiteral("grid.svg"))) && text.contains(QStringLiteral("PNG, SVG or PDF")))
+        << text.toStdString();
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
 // With random phases every paint draws a new tiling; a save draws none, and a
 // paint while the menu is open (as when it covers the paint box) changes
 // nothing of what it saves.
@@ -148,17 +219,21 @@ TEST_F(PictureMenuTest, AFailedWriteIsReportedAndLeavesNoFile) {
     const struct {
         const char* name;
         QString path;
+        PictureFormat format;
     } targets[] = {
-        {"a directory that does not exist", PathOf(QStringLiteral("missing/star.png"))},
-        {"below a file", PathOf(QStringLiteral("plain/star.svg"))},
-        {"the name of a directory", PathOf(QStringLiteral("taken.png"))},
+        {"a directory that does not exist", PathOf(QStringLiteral("missing/star.png")), PictureFormat::Png},
+        {"below a file", PathOf(QStringLiteral("plain/star.svg")), PictureFormat::Png},
+        {"the name of a directory", PathOf(QStringLiteral("taken.png")), PictureFormat::Png},
+        {"a PDF below a file", PathOf(QStringLiteral("plain/star.pdf")), PictureFormat::Pdf},
+        {"line art in a directory that does not exist", PathOf(QStringLiteral("missing/art.svg")),
+         PictureFormat::SvgLineArt},
     };
     const QImage shown = ShownImage();
     for (const auto& target : targets) {
         SCOPED_TRACE(target.name);
         boxes.seen.clear();
 
-        SaveAs(target.path, PictureFormat::Png);
+        SaveAs(target.path, target.format);
 
         ASSERT_EQ(boxes.seen.size(), 1u);
         EXPECT_EQ(boxes.seen[0].title, QStringLiteral("Rombalux"));
@@ -178,6 +253,7 @@ TEST_F(PictureMenuTest, ANameAskingForAnotherFormatSavesNothingAndSaysSo) {
     EXPECT_EQ(boxes.seen[0].icon, QMessageBox::NoIcon);
     EXPECT_TRUE(boxes.seen[0].text.contains(PathOf(QStringLiteral("star.jpg")))) << boxes.seen[0].text.toStdString();
     EXPECT_TRUE(boxes.seen[0].text.contains(QStringLiteral("not saved")));
+    EXPECT_TRUE(boxes.seen[0].text.contains(QStringLiteral("PNG (.png), SVG (.svg) or PDF (.pdf)")));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 

@@ -51,16 +51,20 @@ std::vector<std::string> ShellArguments(const QString& command, const QDir& dir)
     return args;
 }
 
-QByteArray RendererSvg(const std::vector<std::string>& args, const QDir& dir) {
+QByteArray RendererPicture(const std::vector<std::string>& args, const QDir& dir, const QString& name) {
     QStringList arguments;
     for (const std::string& arg : args) arguments << QString::fromStdString(arg);
-    const QString output = dir.filePath(QStringLiteral("renderer.svg"));
+    const QString output = dir.filePath(name);
     arguments << QStringLiteral("-o") << output;
     QProcess renderer;
     renderer.setWorkingDirectory(dir.path());
     renderer.start(QStringLiteral(ROMBALUX_RENDERER), arguments);
     Finish(renderer);
     return FileBytes(output);
+}
+
+QByteArray RendererSvg(const std::vector<std::string>& args, const QDir& dir) {
+    return RendererPicture(args, dir, QStringLiteral("renderer.svg"));
 }
 
 QByteArray FileBytes(const QString& path) {

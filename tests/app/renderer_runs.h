@@ -14,7 +14,10 @@ namespace rombalux {
 // `command`: the program found on the PATH is a stand-in that only records them.
 std::vector<std::string> ShellArguments(const QString& command, const QDir& dir);
 
-// The renderer's SVG for `args` (without -o), written in `dir`.
+// The renderer's picture for `args` (without -o), written in `dir` as `name`,
+// whose extension chooses the format.
+QByteArray RendererPicture(const std::vector<std::string>& args, const QDir& dir, const QString& name);
+// The same as SVG.
 QByteArray RendererSvg(const std::vector<std::string>& args, const QDir& dir);
 
 QByteArray FileBytes(const QString& path);

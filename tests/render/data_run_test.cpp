@@ -10,14 +10,16 @@ namespace {
 
 using nlohmann::json;
 
-TEST_F(Renderer, DataAndStatisticsComeWithThePictureUnchanged) {
+// A small seven-fold star's options, then `more`.
+std::vector<std::string> With(std::vector<std::string> more) {
     const std::vector<std::string> star{"--nvect", "7", "--scale", "2", "--size", "400x300"};
-    auto with = [&](std::vector<std::string> more) {
-        more.insert(more.begin(), star.begin(), star.end());
-        return more;
-    };
-    ASSERT_EQ(Render(with({"-o", "plain.svg"})).status, 0);
-    const Outcome run = Render(with({"-o", "data.svg", "--data", "t.json", "--stats=json"}));
+    more.insert(more.begin(), star.begin(), star.end());
+    return more;
+}
+
+TEST_F(Renderer, DataAndStatisticsComeWithThePictureUnchanged) {
+    ASSERT_EQ(Render(With({"-o", "plain.svg"})).status, 0);
+    const Outcome run = Render(With({"-o", "data.svg", "--data", "t.json", "--stats=json"}));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(Read("data.svg"), Read("plain.svg"));
 
@@ -30,10 +32,10 @@ TEST_F(Renderer, DataAndStatisticsComeWithThePictureUnchanged) {
     EXPECT_EQ(stats["euler"], stats["pieces"]);
 
     // Without -o nothing is drawn, and the data is the same; - is standard output.
-    const Outcome piped = Render(with({"--data", "-"}));
+    const Outcome piped = Render(With({"--data", "-"}));
     ASSERT_EQ(piped.status, 0) << piped.err;
     EXPECT_EQ(piped.out, Read("t.json"));
-    ASSERT_EQ(Render(with({"--data", "t.csv"})).status, 0);
+    ASSERT_EQ(Render(With({"--data", "t.csv"})).status, 0);
     EXPECT_EQ(Occurrences(Read("t.csv"), "\n"), 4 + 4 + 7 + data["vertices"].size() + data["edges"].size() +
                                                      data["tiles"].size() + 3);
     EXPECT_EQ(Files(), (QStringList{"data.svg", "plain.svg", "t.csv", "t.json"}));
@@ -41,6 +43,17 @@ TEST_F(Renderer, DataAndStatisticsComeWithThePictureUnchanged) {
 
 // The table lines up: every row of a block as long as its header or shorter
 // only by the pairs column left open at the end.
+// Line art takes the same tiles from the same run of the plot, and the data
+// does not change its picture.
+TEST_F(Renderer, LineArtHandsTheDataTheSameTilesAndKeepsItsPicture) {
+    ASSERT_EQ(Render(With({"--data", "fills.json"})).status, 0);
+    ASSERT_EQ(Render(With({"--style", "lines", "-o", "plain.svg"})).status, 0);
+    const Outcome run = Render(With({"--style", "lines", "-o", "art.svg", "--data", "art.json"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Read("art.json"), Read("fills.json"));
+    EXPECT_EQ(Read("art.svg"), Read("plain.svg"));
+}
+
 TEST_F(Renderer, StatisticsTableNamesTheCounts) {
     const Outcome run = Render({"--stats"});
     ASSERT_EQ(run.status, 0) << run.err;

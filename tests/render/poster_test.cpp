@@ -170,6 +170,28 @@ TEST_F(Renderer, PdfAndPngCarryTheirDpi) {
     EXPECT_EQ(png.dotsPerMeterX(), 11811);
 }
 
+// Qt writes the moment a PDF is made, with the offset of the local time zone
+// in one of three lengths; none of it stays, so the same options give the same
+// bytes anywhere at any time. The window's options make a PDF that carries its
+// recipe; a poster's none.
+TEST_F(Renderer, APdfIsTheSameToTheByteInEveryTimeZoneAndCarriesTheWindowsRecipe) {
+    const std::vector<std::string> args{"--size", "120x90", "--scale", "3", "-o", "start.pdf"};
+    std::string first;
+    for (const char* zone : {"UTC0", "IST-5:30", "PST8"}) {
+        SCOPED_TRACE(zone);
+        ASSERT_EQ(Run(QStringLiteral(ROMBALUX_RENDER), args, {{"TZ", zone}}).status, 0);
+        const std::string pdf = Read("start.pdf");
+        EXPECT_EQ(pdf.find("/CreationDate"), std::string::npos);
+        if (first.empty()) first = pdf;
+        EXPECT_TRUE(pdf == first) << "the bytes differ";
+    }
+    EXPECT_NE(first.find("<rombalux:rombalux-render>--size 120x90 --mode tiles --scale '3'</rombalux:rombalux-render>"),
+              std::string::npos);
+
+    ASSERT_EQ(Render({"--size", "120x90", "--scale", "3", "--dpi", "96", "-o", "poster.pdf"}).status, 0);
+    EXPECT_EQ(Read("poster.pdf").find("<?xpacket"), std::string::npos);
+}
+
 TEST_F(Renderer, BadPosterOptionsAreRefusedBeforeAnyWork) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
         {{"--radius", "0"}, "--radius: \"0\" is not a radius: give a number above 0"},

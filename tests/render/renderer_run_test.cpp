@@ -216,6 +216,12 @@ TEST_F(Renderer, PictureThatCannotBeWrittenIsReported) {
     const Outcome data = Render({"--data", "missing/t.json"});
     EXPECT_EQ(data.status, 73);
     EXPECT_TRUE(data.err.starts_with("rombalux-render: cannot write missing/t.json: ")) << data.err;
+    // A name that is not UTF-8 would be written under another one.
+    for (const char* name : {"-o \"$(printf '\\201.svg')\"", "--data \"$(printf '\\201.json')\""}) {
+        const Outcome odd = Run(QStringLiteral("/bin/sh"), {"-c", std::string(R"(exec "$0" )") + name, ROMBALUX_RENDER});
+        EXPECT_EQ(odd.status, 73) << name;
+        EXPECT_NE(odd.err.find("the name is not UTF-8 text"), std::string::npos) << odd.err;
+    }
     EXPECT_TRUE(Files().isEmpty());
 
     for (const char* what : {"-o -", "--print-lines", "--data -", "--stats"}) {

@@ -1,0 +1,18 @@
+#pragma once
+// One run of the renderer on a command line already read: the controls edited,
+// the plot drawn, the picture and the tiling's data written.
+
+#include <ostream>
+
+#include "render/command_line.h"
+
+namespace rombalux {
+
+inline constexpr int kCannotWrite = 73;  // EX_CANTCREAT
+
+// kDrawn, kStarInvalid or kPlotFault (see session.h), or kCannotWrite; the
+// program's messages go to `err`. Throws UsageError for a picture that cannot
+// be drawn as asked.
+int Render(const RenderOptions& options, std::ostream& err);
+
+}  // namespace rombalux
