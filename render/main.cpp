@@ -4,7 +4,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
-#include <type_traits>
+#include <string_view>
 #include <vector>
 
 #include "canvas/output_file.h"
@@ -46,31 +46,14 @@ QImage WithDpi(QImage image, std::optional<int> dpi) {
     return image;
 }
 
-// A large PNG may not fit in memory; its canvas then has no image to draw on.
-bool HasPicture(const SvgCanvas&) { return true; }
-bool HasPicture(const PainterCanvas& pct) { return !pct.Image().isNull(); }
-bool HasPicture(const PdfCanvas&) { return true; }
-bool HasPicture(const NoPictureCanvas&) { return true; }
-
-template <typename PaintBox>
-PaintBox MakePaintBox(PictureSize size, const RenderOptions& options) {
-    if constexpr (std::is_same_v<PaintBox, PdfCanvas>) return PaintBox(size.width, size.height, options.dpi.value_or(kDefaultDpi));
-    else return PaintBox(size.width, size.height);
-}
-
-// The plot on a paint box of type PaintBox, handing the tiles to the tiling's
-// data as they are drawn; `write` writes what the box received, then the data
-// is written.
-template <typename PaintBox, typename Plot, typename Write>
-int DrawOn(const RenderOptions& options, PictureSize size, Plot plot, Write write) {
+// The plot on `pct`, handing the tiles to the tiling's data as they are drawn;
+// `write` writes what the box received, then the data is written.
+template <typename Plot, typename Write>
+int DrawOn(const RenderOptions& options, Canvas& pct, Plot plot, Write write) {
     TilingOutput data(options.data);
-    PaintBox pct = MakePaintBox<PaintBox>(size, options);
-    if (!HasPicture(pct))
-        return CannotWrite(options.output, "not enough memory for a picture of " + std::to_string(size.width) +
-                                               "x" + std::to_string(size.height) + " pixels");
     const int status = plot(pct, data.Tiles());
     if (status != kDrawn) return status;
-    if (const auto failure = write(pct)) return CannotWrite(options.output, *failure);
+    if (const auto failure = write()) return CannotWrite(options.output, *failure);
     if (const auto failure = data.Write()) return CannotWrite(failure->target, failure->why);
     return kDrawn;
 }
@@ -87,21 +70,33 @@ int DrawPicture(const RenderOptions& options, PictureSize size, Plot plot) {
     drawn.width = size.width;  // the patch's own size, when no --size was given
     drawn.height = size.height;
     const std::string recipe = windowOptions ? RecipeText(drawn) : std::string();
-    if (options.output.empty())
-        return DrawOn<NoPictureCanvas>(options, size, plot, [](const NoPictureCanvas&) { return std::optional<std::string>(); });
-    if (options.format == OutputFormat::Png)
-        return DrawOn<PainterCanvas>(options, size, plot, [&](const PainterCanvas& pct) {
+    if (options.output.empty()) {
+        NoPictureCanvas pct(size.width, size.height);
+        return DrawOn(options, pct, plot, [] { return std::optional<std::string>(); });
+    }
+    if (options.format == OutputFormat::Png) {
+        PainterCanvas pct(size.width, size.height);
+        // A large PNG may not fit in memory; its canvas then has no image to draw on.
+        if (pct.Image().isNull())
+            return CannotWrite(options.output, "not enough memory for a picture of " + std::to_string(size.width) +
+                                                   "x" + std::to_string(size.height) + " pixels");
+        return DrawOn(options, pct, plot, [&] {
             return WritePngFile(options.output, WithDpi(pct.Image(), options.dpi), recipe);
         });
-    if (options.format == OutputFormat::Pdf)
-        return DrawOn<PdfCanvas>(options, size, plot, [&](PdfCanvas& pct) {
+    }
+    if (options.format == OutputFormat::Pdf) {
+        PdfCanvas pct(size.width, size.height, options.dpi.value_or(kDefaultDpi));
+        return DrawOn(options, pct, plot, [&] {
             const QByteArray& pdf = pct.Document();
-            return WriteTextFile(options.output, std::string(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+            return WriteTextFile(options.output, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
         });
-    return DrawOn<SvgCanvas>(options, size, plot, [&](const SvgCanvas& pct) {
-        const std::string document = SvgWithRecipe(pct.Document(), recipe);
-        return options.output == kStandardOutput ? WriteStandardOutput(document)
-                                                 : WriteTextFile(options.output, document);
+    }
+    // A poster's SVG goes out as it is drawn, and its target takes it once it is whole.
+    WholeOutput output(options.output == kStandardOutput ? std::nullopt : std::optional(options.output));
+    SvgCanvas pct(size.width, size.height, output.Stream(), SvgRecipeLines(recipe));
+    return DrawOn(options, pct, plot, [&] {
+        pct.Close();
+        return output.Commit();
     });
 }
 
