@@ -23,7 +23,7 @@ medians() {
     ROMBALUX_THREADS=$threads "build-bench/bench/$program" --benchmark_repetitions=9 \
       --benchmark_report_aggregates_only=true --benchmark_time_unit=ms "$@"
   done |
-    awk '{ name = $1; sub(/\/manual_time/, "", name) }
+    awk '{ name = $1; sub(/\/iterations:[0-9]+/, "", name); sub(/\/manual_time/, "", name) }
          name ~ /_median$/ { sub(/_median$/, "", name); median[name] = $2; order[n++] = name
                              peak[name] = "-"
                              for (f = 1; f <= NF; ++f) if ($f ~ /^peak_MB=/) { peak[name] = substr($f, 9) } }
@@ -36,4 +36,5 @@ one=$(medians 1 "$@")
 all=$(medians "$cores" "$@")
 printf '%-52s %18s %18s %8s %16s\n' benchmark "1 thread (ms)" "$cores threads (ms)" speed-up "peak MB (1/$cores)"
 join <(sort <<<"$one") <(sort <<<"$all") |
-  awk '{ printf "%-52s %10.2f ± %-5.2f %10.2f ± %-5.2f %7.2fx %8s/%s\n", $1, $2, $3, $5, $6, $2 / $5, $4, $7 }'
+  awk '{ peak = $4 == "-" ? "-" : sprintf("%.0f/%.0f", $4, $7)
+         printf "%-52s %10.2f ± %-5.2f %10.2f ± %-5.2f %7.2fx %16s\n", $1, $2, $3, $5, $6, $2 / $5, peak }'
