@@ -99,8 +99,8 @@ private:
         return reach;
     }
 
-    // The part [from, to] of the row start + k · step within the disc, widened
-    // a little: false when the row misses it.
+    // The part [from, to] of the row start + k · step within the disc, a hair
+    // larger than the plot's: false when the row misses it.
     bool WithinDisc(Extended startX, Extended startY, Extended stepX, Extended stepY, Extended& from,
                     Extended& to) const {
         const Extended a = stepX * stepX + stepY * stepY;
@@ -117,10 +117,10 @@ private:
     // Narrows [from, to] to the k where atStart + k · perLine >= threshold:
     // false when none is left.
     static bool AtLeast(Extended atStart, Extended perLine, Extended threshold, Extended& from, Extended& to) {
+        if (perLine == 0.0L) return atStart >= threshold;
         const Extended edge = (threshold - atStart) / perLine;
         if (perLine > 0.0L) from = std::max(from, edge);
-        else if (perLine < 0.0L) to = std::min(to, edge);
-        else if (atStart < threshold) return false;
+        else to = std::min(to, edge);
         return from <= to + 2.0L;  // the ends are widened by a line each
     }
 
