@@ -141,21 +141,29 @@ bool CanCarry(const std::string& text) {
     return IsValidUtf8(text);
 }
 
+std::string SvgRecipeLines(const std::string& recipe) {
+    if (recipe.empty() || !CanCarry(recipe)) return std::string();
+    return kSvgOpen + XmlEscaped(recipe) + kSvgClose + "\n";
+}
+
 std::string SvgWithRecipe(const std::string& document, const std::string& recipe) {
     const std::size_t lineEnd = document.find('\n');
-    if (recipe.empty() || !CanCarry(recipe) || lineEnd == std::string::npos) return document;
-    return document.substr(0, lineEnd + 1) + kSvgOpen + XmlEscaped(recipe) + kSvgClose + "\n" +
-           document.substr(lineEnd + 1);
+    if (lineEnd == std::string::npos) return document;
+    return document.substr(0, lineEnd + 1) + SvgRecipeLines(recipe) + document.substr(lineEnd + 1);
+}
+
+PngRecipeChunk RecipeChunkFor(std::string_view png, const std::string& recipe) {
+    // The header chunk IHDR comes first and holds 13 bytes.
+    constexpr std::size_t kAfterHeader = kPngSignatureBytes + 12 + 13;
+    if (recipe.empty() || !CanCarry(recipe) || KindOf(png) != FileKind::Png || png.size() < kAfterHeader) return {};
+    const std::string data = RecipeChunkData(recipe);
+    return {kAfterHeader, BigEndian(static_cast<std::uint32_t>(data.size())) + "iTXt" + data +
+                              BigEndian(Crc32("iTXt" + data))};
 }
 
 std::string PngWithRecipe(const std::string& png, const std::string& recipe) {
-    // The header chunk IHDR comes first and holds 13 bytes.
-    constexpr std::size_t kAfterHeader = kPngSignatureBytes + 12 + 13;
-    if (recipe.empty() || !CanCarry(recipe) || KindOf(png) != FileKind::Png || png.size() < kAfterHeader) return png;
-    const std::string data = RecipeChunkData(recipe);
-    const std::string chunk = BigEndian(static_cast<std::uint32_t>(data.size())) + "iTXt" + data +
-                              BigEndian(Crc32("iTXt" + data));
-    return png.substr(0, kAfterHeader) + chunk + png.substr(kAfterHeader);
+    const PngRecipeChunk recipeChunk = RecipeChunkFor(png, recipe);
+    return png.substr(0, recipeChunk.place) + recipeChunk.chunk + png.substr(recipeChunk.place);
 }
 
 std::string PdfRecipeMetadata(const std::string& recipe) {
@@ -169,7 +177,7 @@ std::string PdfRecipeMetadata(const std::string& recipe) {
            ">\n</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end=\"r\"?>";
 }
 
-FileKind KindOf(const std::string& bytes) {
+FileKind KindOf(std::string_view bytes) {
     if (bytes.compare(0, kPngSignatureBytes, kPngSignature) == 0) return FileKind::Png;
     if (bytes.starts_with(kSvgStart)) return FileKind::Svg;
     return FileKind::Other;

@@ -4,8 +4,10 @@
 // in a PDF a property of its XMP metadata, all named rombalux-render. The same
 // picture and recipe always give the same bytes.
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace rombalux {
 
@@ -22,9 +24,19 @@ std::string PngWithRecipe(const std::string& png, const std::string& recipe);
 // The XMP packet a PDF carries the recipe in; empty when there is none to carry.
 std::string PdfRecipeMetadata(const std::string& recipe);
 
+// The same for a picture written as it is drawn: the lines to follow an SVG's
+// opening tag line, and the chunk to go into a PNG at `place`; empty when
+// there is no recipe or it cannot be carried.
+std::string SvgRecipeLines(const std::string& recipe);
+struct PngRecipeChunk {
+    std::size_t place = 0;
+    std::string chunk;
+};
+PngRecipeChunk RecipeChunkFor(std::string_view png, const std::string& recipe);
+
 // What a file's first bytes say it is.
 enum class FileKind { Png, Svg, Other };
-FileKind KindOf(const std::string& bytes);
+FileKind KindOf(std::string_view bytes);
 
 // A picture that carries no recipe of this program, or one damaged; what()
 // says which, to follow the file's name.

@@ -1,8 +1,10 @@
 #pragma once
 // A canvas that writes SVG: one element per drawing operation, in drawing order,
 // at the integer device pixels the canvas received, or to a thousandth of a
-// pixel for the shapes placed between pixels.
+// pixel for the shapes placed between pixels. A poster's document runs to
+// hundreds of megabytes, so it may be written out as it is drawn, in blocks.
 
+#include <ostream>
 #include <string>
 
 #include "canvas/canvas.h"
@@ -11,10 +13,17 @@ namespace rombalux {
 
 class SvgCanvas : public Canvas {
 public:
+    // A document kept whole, for Document().
     SvgCanvas(int width, int height);
+    // A document written to `out` as it is drawn: the opening tag, then `head`
+    // (whole lines to follow it, such as a recipe's metadata), then the elements;
+    // Close() writes what is left and the closing tag.
+    SvgCanvas(int width, int height, std::ostream& out, const std::string& head);
 
-    // The whole document so far, closed.
+    // Of a document kept whole: the whole document so far, closed.
     std::string Document() const;
+    // Of a document written out: the rest of it, closed; nothing is drawn after.
+    void Close();
 
 protected:
     void DrawLine(Pixel from, Pixel to) override;
@@ -25,7 +34,13 @@ protected:
     void DrawPolyline(const FinePoint* points, int count) override;
 
 private:
-    std::string body_;
+    // Room at the end of the text for an element of at most `most` characters,
+    // and the element's end once written there.
+    char* Room(std::size_t most);
+    void Written(const char* end);
+
+    std::ostream* out_ = nullptr;  // none while the document is kept whole
+    std::string text_;             // the document, or what is not yet written out
 };
 
 }  // namespace rombalux

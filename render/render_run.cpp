@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
-#include <type_traits>
+#include <string_view>
 
 #include "canvas/output_file.h"
 #include "canvas/painter_canvas.h"
@@ -35,34 +35,14 @@ QImage WithDpi(QImage image, std::optional<int> dpi) {
     return image;
 }
 
-// A large PNG may not fit in memory; its canvas then has no image to draw on.
-bool HasPicture(const SvgCanvas&) { return true; }
-bool HasPicture(const PainterCanvas& pct) { return !pct.Image().isNull(); }
-bool HasPicture(const PdfCanvas&) { return true; }
-bool HasPicture(const NoPictureCanvas&) { return true; }
-
-// A PDF takes its recipe as it begins; the other pictures when written.
-template <typename PaintBox>
-PaintBox MakePaintBox(PictureSize size, const RenderOptions& options, const std::string& recipe) {
-    if constexpr (std::is_same_v<PaintBox, PdfCanvas>)
-        return PaintBox(size.width, size.height, options.dpi.value_or(kDefaultDpi), recipe);
-    else return PaintBox(size.width, size.height);
-}
-
-// The plot on a paint box of type PaintBox, handing the tiles to the tiling's
-// data as they are drawn; `write` writes what the box received, then the data
-// is written.
-template <typename PaintBox, typename Plot, typename Write>
-int DrawOn(const RenderOptions& options, PictureSize size, const std::string& recipe, std::ostream& err, Plot plot,
-           Write write) {
+// The plot on `pct`, handing the tiles to the tiling's data as they are drawn;
+// `write` writes what the box received, then the data is written.
+template <typename Plot, typename Write>
+int DrawOn(const RenderOptions& options, Canvas& pct, std::ostream& err, Plot plot, Write write) {
     TilingOutput data(options.data);
-    PaintBox pct = MakePaintBox<PaintBox>(size, options, recipe);
-    if (!HasPicture(pct))
-        return CannotWrite(err, options.output, "not enough memory for a picture of " + std::to_string(size.width) +
-                                                    "x" + std::to_string(size.height) + " pixels");
     const int status = plot(pct, data.Tiles());
     if (status != kDrawn) return status;
-    if (const auto failure = write(pct)) return CannotWrite(err, options.output, *failure);
+    if (const auto failure = write()) return CannotWrite(err, options.output, *failure);
     if (const auto failure = data.Write()) return CannotWrite(err, failure->target, failure->why);
     return kDrawn;
 }
@@ -79,22 +59,35 @@ int DrawPicture(const RenderOptions& options, PictureSize size, std::ostream& er
     drawn.width = size.width;  // the patch's own size, when no --size was given
     drawn.height = size.height;
     const std::string recipe = windowOptions ? RecipeText(drawn) : std::string();
-    if (options.output.empty())
-        return DrawOn<NoPictureCanvas>(options, size, recipe, err, plot,
-                                       [](const NoPictureCanvas&) { return std::optional<std::string>(); });
-    if (options.format == OutputFormat::Png)
-        return DrawOn<PainterCanvas>(options, size, recipe, err, plot, [&](const PainterCanvas& pct) {
+    if (options.output.empty()) {
+        NoPictureCanvas pct(size.width, size.height);
+        return DrawOn(options, pct, err, plot, [] { return std::optional<std::string>(); });
+    }
+    if (options.format == OutputFormat::Png) {
+        PainterCanvas pct(size.width, size.height);
+        // A large PNG may not fit in memory; its canvas then has no image to draw on.
+        if (pct.Image().isNull())
+            return CannotWrite(err, options.output, "not enough memory for a picture of " +
+                                                        std::to_string(size.width) + "x" + std::to_string(size.height) +
+                                                        " pixels");
+        return DrawOn(options, pct, err, plot, [&] {
             return WritePngFile(options.output, WithDpi(pct.Image(), options.dpi), recipe);
         });
-    if (options.format == OutputFormat::Pdf)
-        return DrawOn<PdfCanvas>(options, size, recipe, err, plot, [&](PdfCanvas& pct) {
+    }
+    if (options.format == OutputFormat::Pdf) {
+        // A PDF takes its recipe as it begins.
+        PdfCanvas pct(size.width, size.height, options.dpi.value_or(kDefaultDpi), recipe);
+        return DrawOn(options, pct, err, plot, [&] {
             const QByteArray& pdf = pct.Document();
-            return WriteTextFile(options.output, std::string(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+            return WriteTextFile(options.output, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
         });
-    return DrawOn<SvgCanvas>(options, size, recipe, err, plot, [&](const SvgCanvas& pct) {
-        const std::string document = SvgWithRecipe(pct.Document(), recipe);
-        return options.output == kStandardOutput ? WriteStandardOutput(document)
-                                                 : WriteTextFile(options.output, document);
+    }
+    // A poster's SVG goes out as it is drawn, and its target takes it once it is whole.
+    WholeOutput output(options.output == kStandardOutput ? std::nullopt : std::optional(options.output));
+    SvgCanvas pct(size.width, size.height, output.Stream(), SvgRecipeLines(recipe));
+    return DrawOn(options, pct, err, plot, [&] {
+        pct.Close();
+        return output.Commit();
     });
 }
 

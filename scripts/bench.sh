@@ -2,28 +2,39 @@
 # Installs what is missing, builds the benchmarks optimised (but never with
 # -ffast-math or anything else that changes floating-point results) and runs
 # them twice in one go: on one thread and on every core (ROMBALUX_THREADS), then
-# prints the medians side by side with the speed-up. Arguments go to the
-# benchmark program, e.g. --benchmark_filter=startup.
+# prints the medians side by side with their spread and the speed-up. The
+# posters run the renderer as a whole process, and their peak memory follows.
+# Arguments go to the benchmark programs, e.g. --benchmark_filter=startup or
+# --benchmark_repetitions=3.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DROMBALUX_BENCHMARKS=ON -DROMBALUX_GUI=OFF \
       -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-bench --target tile_plot_bench -j"$(nproc)"
+cmake --build build-bench --target tile_plot_bench poster_bench -j"$(nproc)"
 
-# Medians and their spread (standard deviation) in milliseconds, one line a benchmark.
+# Medians and their spread (standard deviation) in milliseconds, and the
+# median peak memory where a benchmark gives one, one line a benchmark.
 medians() {
-  ROMBALUX_THREADS=$1 build-bench/bench/tile_plot_bench --benchmark_repetitions=9 \
-    --benchmark_report_aggregates_only=true --benchmark_time_unit=ms "${@:2}" |
-    awk '$1 ~ /_median$/ { sub(/_median$/, "", $1); median[$1] = $2; order[n++] = $1 }
-         $1 ~ /_stddev$/ { sub(/_stddev$/, "", $1); spread[$1] = $2 }
-         END { for (k = 0; k < n; ++k) print order[k], median[order[k]], spread[order[k]] }'
+  local threads=$1
+  shift
+  for program in tile_plot_bench poster_bench; do
+    ROMBALUX_THREADS=$threads "build-bench/bench/$program" --benchmark_repetitions=9 \
+      --benchmark_report_aggregates_only=true --benchmark_time_unit=ms "$@"
+  done |
+    awk '{ name = $1; sub(/\/iterations:[0-9]+/, "", name); sub(/\/manual_time/, "", name) }
+         name ~ /_median$/ { sub(/_median$/, "", name); median[name] = $2; order[n++] = name
+                             peak[name] = "-"
+                             for (f = 1; f <= NF; ++f) if ($f ~ /^peak_MB=/) { peak[name] = substr($f, 9) } }
+         name ~ /_stddev$/ { sub(/_stddev$/, "", name); spread[name] = $2 }
+         END { for (k = 0; k < n; ++k) print order[k], median[order[k]], spread[order[k]], peak[order[k]] }'
 }
 
 cores=$(nproc)
 one=$(medians 1 "$@")
 all=$(medians "$cores" "$@")
-printf '%-52s %18s %18s %8s\n' benchmark "1 thread (ms)" "$cores threads (ms)" speed-up
+printf '%-52s %18s %18s %8s %16s\n' benchmark "1 thread (ms)" "$cores threads (ms)" speed-up "peak MB (1/$cores)"
 join <(sort <<<"$one") <(sort <<<"$all") |
-  awk '{ printf "%-52s %10.2f ± %-5.2f %10.2f ± %-5.2f %7.2fx\n", $1, $2, $3, $4, $5, $2 / $4 }'
+  awk '{ peak = $4 == "-" ? "-" : sprintf("%.0f/%.0f", $4, $7)
+         printf "%-52s %10.2f ± %-5.2f %10.2f ± %-5.2f %7.2fx %16s\n", $1, $2, $3, $5, $6, $2 / $5, peak }'

@@ -13,9 +13,18 @@ struct PictureSize {
 // The smallest picture, in whole pixels of even width and height, that holds
 // every corner of every tile of `plot` with `margin` pixels to spare on every
 // side when the centre lies in its middle, as ClearPct puts it. The patch is
-// measured, not guessed, so this computes every tile once. Expects the pair
-// tables built for the star.
+// measured, not guessed: from the tiles near the rim of its disc, as many as
+// it takes to be sure of the farthest corner (a few thousand of a poster's
+// million). Expects the pair tables built for the star.
 PictureSize PatchPictureSize(const TilePlot& plot, int margin);
+
+// The farthest any corner of the plot's tiles lies from the centre along
+// each axis, in the plane of the tiles: what PatchPictureSize measures.
+struct PatchReach {
+    double x = 0.0;
+    double y = 0.0;
+};
+PatchReach FarthestCorners(const TilePlot& plot);
 
 // About how many tiles a disc of crossings of radius `radius` holds for the
 // star read last: every pair of grids crosses L_i·L_j·|sin(a_j - a_i)| times

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <functional>
+#include <sstream>
 #include <vector>
 
 #include "form/clear_pct.h"
@@ -82,7 +83,21 @@ INSTANTIATE_TEST_SUITE_P(
                         pct.SetBrushColor(clAqua);
                         pct.Ellipse(-3, -4, 2, -1);
                     },
-                    R"(<ellipse cx="-0.5" cy="-2.5" rx="2.5" ry="1.5" fill="#00ffff" stroke="#000000" stroke-width="1"/>)"}),
+                    R"(<ellipse cx="-0.5" cy="-2.5" rx="2.5" ry="1.5" fill="#00ffff" stroke="#000000" stroke-width="1"/>)"},
+        ElementCase{"polygon between the pixels, decimals without trailing zeros",
+                    [](SvgCanvas& pct) {
+                        const FinePoint points[] = {{1234567, -500}, {50, 3000}, {-1, 10}, {120, -2000}};
+                        pct.SetBrushColor(RGB(0x12, 0xab, 0xf0));
+                        pct.FinePolygon(points, 4);
+                    },
+                    R"(<polygon points="1234.567,-0.5 0.05,3 -0.001,0.01 0.12,-2" fill="#12abf0" stroke="#000000" stroke-width="1"/>)"},
+        ElementCase{"polyline without a pen",
+                    [](SvgCanvas& pct) {
+                        const FinePoint points[] = {{-16384999, 16384001}, {0, 0}};
+                        pct.SetPenStyle(PenStyle::Clear);
+                        pct.Polyline(points, 2);
+                    },
+                    R"(<polyline points="-16384.999,16384.001 0,0" fill="none" stroke="none"/>)"}),
     [](const auto& info) {
         std::string name = info.param.what;
         for (char& c : name)
@@ -103,6 +118,29 @@ TEST(SvgCanvas, ElementsFollowTheDrawingOrder) {
     ASSERT_NE(second, std::string::npos);
     EXPECT_LT(rect, first);
     EXPECT_LT(first, second);
+}
+
+// A poster's document goes out in blocks as it is drawn, with the lines of its
+// head after the opening tag: the document a canvas keeps whole, otherwise.
+TEST(SvgCanvas, WrittenOutAsItIsDrawnItIsTheDocumentKeptWhole) {
+    const auto draw = [](SvgCanvas& pct) {
+        ClearPct(pct);
+        for (std::int64_t k = 0; k < 3000; ++k) {
+            const FinePoint points[] = {{k * 997, -k}, {k, 250 * k}, {-k * 1001, 7}, {k * 997, -k}};
+            pct.SetBrushColor(static_cast<Color>(k * 2654435761u) & 0xffffff);
+            pct.FinePolygon(points, 4);
+        }
+        pct.Ellipse(1, 2, 8, 9);
+    };
+    SvgCanvas kept(557, 556);
+    draw(kept);
+    const std::string head = "<metadata id=\"m\">a\nb</metadata>\n";
+    std::ostringstream out;
+    SvgCanvas written(557, 556, out, head);
+    draw(written);
+    EXPECT_GT(out.str().size(), 0u);  // before it is closed
+    written.Close();
+    EXPECT_EQ(out.str(), std::string(kRoot) + "\n" + head + kept.Document().substr(std::string(kRoot).size() + 1));
 }
 
 }  // namespace

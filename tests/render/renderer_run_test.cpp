@@ -191,6 +191,21 @@ TEST_F(Renderer, SvgToStandardOutputIsTheSameDocument) {
     EXPECT_EQ(Files(), QStringList{"file.svg"});
 }
 
+// Held back until it is whole: past the first two megabytes, in a temporary file.
+TEST_F(Renderer, PosterLargerThanTheMemorySpoolGoesToStandardOutputWhole) {
+    const std::vector<std::string> poster{"--radius", "30", "--geometry", "exact"};
+    std::vector<std::string> toFile = poster;
+    toFile.insert(toFile.end(), {"-o", "file.svg"});
+    ASSERT_EQ(Render(toFile).status, 0);
+    std::vector<std::string> piped = poster;
+    piped.insert(piped.end(), {"-o", "-"});
+    const Outcome run = Render(piped);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_GT(run.out.size(), std::size_t{2} << 20);
+    EXPECT_TRUE(run.out == Read("file.svg"));
+    EXPECT_EQ(Files(), QStringList{"file.svg"});
+}
+
 TEST_F(Renderer, NothingGoesToStandardOutputWhenThePlotFails) {
     struct Case {
         const char* line;
