@@ -24,12 +24,18 @@ namespace {
 // extended precision where they cannot. So the results are those of the steps
 // to the last bit.
 
-// What one thread computing tiles keeps: its memo of corners, and where it
+// The memo of the plot, one for all threads.
+TileMemo& Memo() {
+    static TileMemo memo;
+    return memo;
+}
+
+// What one thread computing tiles keeps: its look-up in the memo, and where it
 // puts the index vectors of the tile in hand: the plot state's CornerIndex for
 // tiles computed in drawing order, as every tile leaves them there, or rows of
 // its own while threads compute side by side.
 struct TileWork {
-    TileMemo memo;
+    TileMemo::Lookup lookup;
     CornerRows own{};
     CornerRows* index = &own;
 };
@@ -182,21 +188,20 @@ void SumsOfAllCorners(const TileMemo& memo, const CornerRows& index, int i, int 
 // mostly miss the cache.
 constexpr int kFewGrids = 12;
 
-void RememberCorner(TileWork& work, const TilePlot& plot, int c, TileRecord& tile) {
-    TileMemo& memo = work.memo;
-    if (const KnownCorner* known = memo.Corner(c)) {
+void RememberCorner(TileMemo& memo, TileWork& work, const TilePlot& plot, int c, TileRecord& tile) {
+    if (const KnownCorner* known = memo.Corner(work.lookup, c)) {
         tile.sums[c] = known->sums;
         tile.corners[c] = known->pixel;
         return;
     }
     tile.sums[c] = SumsOfCorner(memo, *work.index, c);
     tile.corners[c] = CornerPixel(plot, tile.sums[c]);
-    memo.KeepCorner(c, {tile.sums[c], tile.corners[c]});
+    memo.KeepCorner(work.lookup, c, {tile.sums[c], tile.corners[c]});
 }
 
 // The memo must follow the plot (TileMemo::Follow).
-bool ComputeTileWith(TileWork& work, const TilePlot& plot, int i, int j, std::int32_t ki, std::int32_t kj,
-                     TileRecord& tile) {
+bool ComputeTileWith(TileMemo& memo, TileWork& work, const TilePlot& plot, int i, int j, std::int32_t ki,
+                     std::int32_t kj, TileRecord& tile) {
     const PlotState& ps = plotState;
     const RealPoint& origin = ps.PairOrigin[i][j];
     const RealPoint& stepI = ps.PairStepI[i][j];
@@ -207,13 +212,13 @@ bool ComputeTileWith(TileWork& work, const TilePlot& plot, int i, int j, std::in
     if (!InsideDisc(X, Y, plot.TileRadius)) return false;
 
     CornerRows& index = *work.index;
-    FindIndexVectors(work.memo, index, i, j, ki, kj, X, Y);
+    FindIndexVectors(memo, index, i, j, ki, kj, X, Y);
     if (ps.Nvect <= kFewGrids) {
-        SumsOfAllCorners(work.memo, index, i, j, tile.sums);
+        SumsOfAllCorners(memo, index, i, j, tile.sums);
         for (int c = 0; c < 4; ++c) tile.corners[c] = CornerPixel(plot, tile.sums[c]);
     } else {
-        work.memo.FindCorners(index, i, j);
-        for (int c = 0; c < 4; ++c) RememberCorner(work, plot, c, tile);
+        memo.FindCorners(work.lookup, index[0], i, j);
+        for (int c = 0; c < 4; ++c) RememberCorner(memo, work, plot, c, tile);
     }
     tile.i = i;
     tile.j = j;
@@ -223,8 +228,8 @@ bool ComputeTileWith(TileWork& work, const TilePlot& plot, int i, int j, std::in
     return true;
 }
 
-// One state a worker of the pool, kept from plot to plot with its memo. The
-// calling thread is worker 0; it alone also computes the tiles of DrawTile.
+// One state a worker of the pool, kept from plot to plot. The calling thread
+// is worker 0; it alone also computes the tiles of DrawTile.
 std::vector<TileWork>& Works() {
     static std::vector<TileWork> works(static_cast<std::size_t>(WorkerPool::Shared().Count()));
     return works;
@@ -301,18 +306,17 @@ private:
 constexpr std::int64_t kParallelLinePairs = 16384;
 
 // Computes rows [begin, end): rowStart(row) before each row, take(tile, row)
-// for each of its tiles.
+// for each of its tiles. The memo must follow the plot.
 template <typename RowStart, typename Take>
 void ComputeRows(TileWork& work, const TilePlot& plot, const TileRows& rows, std::int64_t begin, std::int64_t end,
                  RowStart rowStart, Take take) {
     TileRecord tile;
-    work.memo.Follow(plot);
     for (std::int64_t r = begin; r < end; ++r) {
         const TileRows::Row row = rows.At(r);
         rowStart(row);
         tile.angleClass = rows.ClassOf(row.i, row.j);
         for (std::int32_t kj = rows.First(); kj <= rows.Last(); ++kj)
-            if (ComputeTileWith(work, plot, row.i, row.j, row.ki, kj, tile)) take(tile, row);
+            if (ComputeTileWith(Memo(), work, plot, row.i, row.j, row.ki, kj, tile)) take(tile, row);
     }
 }
 
@@ -498,12 +502,12 @@ void ProduceInParallel(const TilePlot& plot, const TileRows& rows, TileConsumer&
 }  // namespace
 
 bool ComputeTile(const TilePlot& plot, int i, int j, std::int32_t ki, std::int32_t kj, TileRecord& tile) {
-    TileWork& work = InPlotState();
-    work.memo.Follow(plot);
-    return ComputeTileWith(work, plot, i, j, ki, kj, tile);
+    Memo().Follow(plot);
+    return ComputeTileWith(Memo(), InPlotState(), plot, i, j, ki, kj, tile);
 }
 
 void ProduceTiles(const TilePlot& plot, TileConsumer& consumer) {
+    Memo().Follow(plot);
     const std::int32_t K = RoundInt(plot.TileRadius);
     const std::int32_t first = NegInt(K);
     const TileRows rows(first, K);

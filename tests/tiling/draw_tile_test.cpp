@@ -243,6 +243,7 @@ TEST(DrawTileExact, MatchesThePlainReadingAcrossStarsScalesAndCentres) {
         {onLines, {3.0L, 18.0L}, 400, 300},         {onLines, {40.0L, 18.0L}, 400, 300},
         {halves, {12.0L, 1.0L}, 100, 100},          {halves, {12.0L, 3.0L}, 100, 100},
         {manyOnLines, {3.0L, 18.0L}, 400, 300},     {UnevenStar(13), {3.2L, 9.0L}, 320, 240},
+        {test::FarStrips(), {6.0L, 18.0L}, 400, 300},
     };
     for (const Case& c : cases) {
         SetStar(c.star);

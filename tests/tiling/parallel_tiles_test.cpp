@@ -110,8 +110,9 @@ TEST(ParallelTiles, SameRecordsInTheSameOrderAsInOrderWhateverTheThreads) {
         {"on lines", Even(14, 0), {8.0L, 9.0L}},
         // corners halfway between pixels, sums with zero terms
         {"halves", {{0.5L, 0, 0}, {0.5L, 90, 0.5L}, {0.5L, 180, 0}, {1.5L, 270, 0.25L}}, {80.0L, 1.0L}},
-        // strip numbers beyond a byte: corners never kept
+        // strip numbers in the hundreds
         {"dense", {{1, 0, 0.1L}, {1, 90, 0.2L}, {5, 45, 0.3L}}, {70.0L, 5.4L}},
+        {"far strips", test::FarStrips(), {7.0L, 18.0L}},
         {"uneven", uneven, {12.0L, 9.0L}},
         // parallel vectors: pairs without tiles between pairs with tiles
         {"parallel pairs", {{1, 0, 0.1L}, {1, 0, 0.2L}, {1, 60, 0.3L}, {1, 180, 0.4L}, {1, 120, 0.5L}}, {40.0L, 9.0L}},
