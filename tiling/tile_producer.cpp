@@ -1,6 +1,7 @@
 #include "tiling/tile_producer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
@@ -259,8 +260,9 @@ public:
         classes_ = PairClasses();
         for (int i = 1; i <= ps.Nvect - 1; ++i) {
             for (int j = i + 1; j <= ps.Nvect; ++j) {
-                if (ps.PairCrosses[i][j]) crossing_.push_back({i, j, static_cast<int>(pairs_.size())});
-                pairs_.push_back({i, j, static_cast<int>(pairs_.size())});
+                position_[i][j] = static_cast<int>(pairs_.size());
+                if (ps.PairCrosses[i][j]) crossing_.push_back({i, j, position_[i][j]});
+                pairs_.push_back({i, j, position_[i][j]});
             }
         }
     }
@@ -282,6 +284,7 @@ public:
     std::int32_t First() const { return first_; }
     std::int32_t Last() const { return last_; }
     int ClassOf(int i, int j) const { return classes_[i][j]; }
+    int PositionOf(int i, int j) const { return position_[i][j]; }
 
     // Tells the consumer of every pair before position `end` it has not been
     // told of: also the pairs without tiles get their turn, in order.
@@ -296,6 +299,7 @@ private:
     };
     std::int32_t first_, last_;
     PerPair<int> classes_{};
+    PerPair<int> position_{};
     std::vector<Pair> crossing_;
     std::vector<Pair> pairs_;
     mutable int begun_ = 0;
@@ -331,25 +335,34 @@ void ProduceInOrder(TileWork& work, const TilePlot& plot, const TileRows& rows, 
 // A run of rows that one worker computes and the calling thread hands on.
 struct Batch {
     std::vector<TileRecord> tiles;
-    std::vector<int> pairs;  // the position of each tile's pair
-    bool failed = false;     // a fault ended the batch: it is computed again in order
+    bool failed = false;  // a fault ended the batch: it is computed again in order
     bool ready = false;
 };
 
+// Workers keep at most this many batches beyond the one handed on, so a poster
+// of millions of tiles holds a bounded number of them; batch b of a plot fills
+// the one at b modulo their number. The batches keep their memory from plot
+// to plot: a batch that gave it back would take it again from the system, page
+// by page, at every plot.
+constexpr std::size_t kBatchesAhead = 16;
+std::array<Batch, kBatchesAhead>& Batches() {
+    static std::array<Batch, kBatchesAhead> batches;
+    return batches;
+}
+
 // Every worker takes the next batch not taken; the calling thread (worker 0)
 // also hands the finished batches to the consumer, in order, as soon as they
-// are ready, and computes when the next one is not. Workers keep at most
-// kBatchesAhead batches beyond the one handed on, so a poster of millions of
-// tiles holds a bounded number of them. A batch that a fault ended is handed
-// on by computing it again on the calling thread with the plot state's index
-// vectors, after the workers have stopped: the fault then comes at the very
-// tile, with the very state, of a plot computed in order.
+// are ready, and computes when the next one is not. A batch that a fault ended
+// is handed on by computing it again on the calling thread with the plot
+// state's index vectors, after the workers have stopped: the fault then comes
+// at the very tile, with the very state, of a plot computed in order.
 class ParallelTiles {
 public:
     ParallelTiles(const TilePlot& plot, const TileRows& rows, TileConsumer& consumer)
         : plot_(plot), rows_(rows), consumer_(consumer) {
         rowsPerBatch_ = std::max<std::int64_t>(1, kTilesPerBatch / rows.Lines());
-        batches_.resize(static_cast<std::size_t>((rows.Count() + rowsPerBatch_ - 1) / rowsPerBatch_));
+        count_ = static_cast<std::size_t>((rows.Count() + rowsPerBatch_ - 1) / rowsPerBatch_);
+        for (Batch& batch : Batches()) batch.ready = false;
     }
 
     void Run() {
@@ -360,34 +373,35 @@ public:
                 Compute(BesideOthers(worker));
         });
         if (consumerFault_) std::rethrow_exception(consumerFault_);
-        if (refused_ < batches_.size()) ProduceInOrder(InPlotState(), plot_, rows_, Begin(refused_), End(refused_), consumer_);
+        if (refused_ < count_) ProduceInOrder(InPlotState(), plot_, rows_, Begin(refused_), End(refused_), consumer_);
     }
 
 private:
-    static constexpr std::int64_t kTilesPerBatch = 2048;
-    static constexpr std::size_t kBatchesAhead = 64;
+    static constexpr std::int64_t kTilesPerBatch = 1024;
 
     std::int64_t Begin(std::size_t b) const { return static_cast<std::int64_t>(b) * rowsPerBatch_; }
     std::int64_t End(std::size_t b) const { return std::min(rows_.Count(), Begin(b) + rowsPerBatch_); }
+    static Batch& At(std::size_t b) { return Batches()[b % kBatchesAhead]; }
+
+    // Whether batch `next_` may be taken: there is one, and its place is free.
+    bool Takeable() const { return next_ < count_ && next_ < done_ + kBatchesAhead; }
 
     // The next batch for a worker, or none when all are taken or the run stops.
     std::optional<std::size_t> Take() {
         std::unique_lock lock(mutex_);
-        handed_.wait(lock, [&] { return stop_ || next_ >= batches_.size() || next_ < done_ + kBatchesAhead; });
-        if (stop_ || next_ >= batches_.size()) return std::nullopt;
+        handed_.wait(lock, [&] { return stop_ || next_ >= count_ || Takeable(); });
+        if (stop_ || next_ >= count_) return std::nullopt;
         return next_++;
     }
 
     void ComputeBatch(TileWork& work, std::size_t b) {
-        Batch& batch = batches_[b];
+        Batch& batch = At(b);
+        batch.tiles.clear();
         bool failed = false;
         try {
             ComputeRows(
                 work, plot_, rows_, Begin(b), End(b), [](const TileRows::Row&) {},
-                [&](const TileRecord& tile, const TileRows::Row& row) {
-                    batch.tiles.push_back(tile);
-                    batch.pairs.push_back(row.pair);
-                });
+                [&](const TileRecord& tile, const TileRows::Row&) { batch.tiles.push_back(tile); });
         } catch (...) {
             failed = true;
         }
@@ -406,49 +420,42 @@ private:
     // Worker 0: hands the batches on in order, computing while the next is not ready.
     void HandOn() {
         TileWork& work = BesideOthers(0);
-        for (std::size_t b = 0; b < batches_.size(); ++b) {
-            while (!Ready(b)) {
+        for (std::size_t b = 0; b < count_; ++b) {
+            for (;;) {
                 std::optional<std::size_t> mine;
                 {
-                    std::lock_guard lock(mutex_);
-                    if (next_ < batches_.size()) mine = next_++;
-                }
-                if (mine) {
-                    ComputeBatch(work, *mine);
-                } else {
                     std::unique_lock lock(mutex_);
-                    finished_.wait(lock, [&] { return batches_[b].ready; });
+                    if (At(b).ready) break;
+                    if (Takeable())
+                        mine = next_++;
+                    else
+                        finished_.wait(lock, [&] { return At(b).ready; });
                 }
+                if (mine) ComputeBatch(work, *mine);
             }
-            if (batches_[b].failed || !HandOnBatch(b)) {
+            if (At(b).failed || !HandOnBatch(b)) {
                 Stop(b);
                 return;
             }
         }
-        Stop(batches_.size());
-    }
-
-    bool Ready(std::size_t b) {
-        std::lock_guard lock(mutex_);
-        return batches_[b].ready;
+        Stop(count_);
     }
 
     bool HandOnBatch(std::size_t b) {
-        Batch& batch = batches_[b];
-        for (std::size_t t = 0; t < batch.tiles.size(); ++t) {
+        Batch& batch = At(b);
+        for (const TileRecord& tile : batch.tiles) {
             try {
-                rows_.BeginPairsUpTo(batch.pairs[t] + 1, consumer_);
-                LeaveIndexVectors(batch.tiles[t]);  // where a plot in order has them now
-                consumer_.Tile(batch.tiles[t]);
+                rows_.BeginPairsUpTo(rows_.PositionOf(tile.i, tile.j) + 1, consumer_);
+                LeaveIndexVectors(tile);  // where a plot in order has them now
+                consumer_.Tile(tile);
             } catch (...) {
                 consumerFault_ = std::current_exception();
                 return false;
             }
         }
-
-        batch = Batch{};  // the memory goes back at once
         {
             std::lock_guard lock(mutex_);
+            batch.ready = false;
             done_ = b + 1;
         }
         handed_.notify_all();
@@ -462,7 +469,7 @@ private:
             stop_ = true;
         }
         handed_.notify_all();
-        refused_ = consumerFault_ ? batches_.size() : refused;
+        refused_ = consumerFault_ ? count_ : refused;
     }
 
     static void LeaveIndexVectors(const TileRecord& tile) {
@@ -481,7 +488,7 @@ private:
     const TileRows& rows_;
     TileConsumer& consumer_;
     std::int64_t rowsPerBatch_ = 1;
-    std::vector<Batch> batches_;
+    std::size_t count_ = 0;
 
     std::mutex mutex_;
     std::condition_variable finished_;  // a batch is ready

@@ -113,11 +113,11 @@ TEST(ParallelTiles, SameRecordsInTheSameOrderAsInOrderWhateverTheThreads) {
         // strip numbers in the hundreds
         {"dense", {{1, 0, 0.1L}, {1, 90, 0.2L}, {5, 45, 0.3L}}, {70.0L, 5.4L}},
         {"far strips", test::FarStrips(), {7.0L, 18.0L}},
+        // the right edge of the 32-bit pixels: a fault partway through the plot, and plots after it
+        {"fault", Even(5, 0.1L), {40.0L, 18.0L}, std::numeric_limits<std::int32_t>::max() - 300},
         {"uneven", uneven, {12.0L, 9.0L}},
         // parallel vectors: pairs without tiles between pairs with tiles
         {"parallel pairs", {{1, 0, 0.1L}, {1, 0, 0.2L}, {1, 60, 0.3L}, {1, 180, 0.4L}, {1, 120, 0.5L}}, {40.0L, 9.0L}},
-        // the right edge of the 32-bit pixels: a fault partway through the plot
-        {"fault", Even(5, 0.1L), {40.0L, 18.0L}, std::numeric_limits<std::int32_t>::max() - 300},
     };
     for (const ParallelCase& c : cases) {
         SCOPED_TRACE(c.name);
