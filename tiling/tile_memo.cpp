@@ -98,6 +98,7 @@ void TileMemo::Restart(const TilePlot& plot) {
     length_ = ps.VecLength;
     angle_ = ps.VecAngle;
     phase_ = ps.VecPhase;
+    strips_ = {};
     for (int m = 1; m <= nvect_; ++m) {
         TileVector& vector = vectors_[m];
         vector.cos = Cos(ps.VecAngle[m]);
@@ -105,9 +106,13 @@ void TileMemo::Restart(const TilePlot& plot) {
         vector.cosEstimate = static_cast<double>(vector.cos);
         vector.sinEstimate = static_cast<double>(vector.sin);
         vector.length = ps.VecLength[m].AsDouble();
-        vector.phase = ps.VecPhase[m].AsDouble();
-        vector.stripError =
-            StripError(std::fabs(static_cast<double>(tileRadius_)), std::fabs(vector.length), std::fabs(vector.phase));
+        const auto lane = static_cast<std::size_t>(m - 1);
+        strips_.cos[lane] = vector.cosEstimate;
+        strips_.sin[lane] = vector.sinEstimate;
+        strips_.length[lane] = vector.length;
+        strips_.phase[lane] = ps.VecPhase[m].AsDouble();
+        strips_.error[lane] = StripError(std::fabs(static_cast<double>(tileRadius_)), std::fabs(vector.length),
+                                         std::fabs(strips_.phase[lane]));
     }
 
     const std::size_t slotCount = std::size_t{1} << kMostSlotBits;

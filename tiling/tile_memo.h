@@ -22,20 +22,30 @@
 
 namespace rombalux {
 
-// Star vector m as the tiles use it: its direction at extended precision, and
-// everything again in doubles for the estimates that spare most extended steps
-// (a double holds a stored real exactly, so length and phase are exact there).
+// Star vector m as the sums of the tile corners use it: its direction at
+// extended precision, and again in doubles with the length for the estimates
+// that spare most extended steps (a double holds a stored real exactly, so the
+// length is exact there). The estimates of the cosine and sine lie side by
+// side: a corner loads them as one pair.
 struct TileVector {
     Extended cos = 0.0L;
     Extended sin = 0.0L;
     double cosEstimate = 0.0;
     double sinEstimate = 0.0;
     double length = 0.0;
-    double phase = 0.0;
-    // How far an estimate of the position of a crossing inside the disc across
-    // this grid may lie from where it is stored: infinite when too far out for
-    // estimates.
-    double stripError = 0.0;
+};
+
+// The estimates of the star vectors again, grid m at entry m - 1, for the
+// strip numbers of two grids at once; grids beyond the star are zeros. `error`
+// is how far the estimate of the position of a crossing inside the disc across
+// the grid may lie from where it is stored: infinite when too far out for
+// estimates.
+struct StripLanes {
+    alignas(16) std::array<double, kMaxVectors> cos{};
+    alignas(16) std::array<double, kMaxVectors> sin{};
+    alignas(16) std::array<double, kMaxVectors> length{};
+    alignas(16) std::array<double, kMaxVectors> phase{};
+    alignas(16) std::array<double, kMaxVectors> error{};
 };
 
 // A corner as a tile found it: its sums and its pixel.
@@ -74,6 +84,7 @@ public:
     void Follow(const TilePlot& plot);
 
     const TileVector& Vector(int m) const { return vectors_[m]; }
+    const StripLanes& Strips() const { return strips_; }
 
     // Looks up the four corners of the tile of grids i and j whose corner 0
     // has the index vector `index` (the others one more in grid j, in both, in
@@ -104,6 +115,7 @@ private:
     std::int32_t centerY_ = 0;
 
     PerVector<TileVector> vectors_{};
+    StripLanes strips_{};
 
     // Slot s is filled for the current plot when stamps_[s] is stamp_. A
     // thread writing a slot holds its stamp at a value no plot has and then

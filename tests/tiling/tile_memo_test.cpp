@@ -44,11 +44,11 @@ protected:
 // crossings lie: a larger disc on the same star must not keep the old margin.
 TEST_F(TileMemoTest, FollowsTheRadiusOfTheDisc) {
     memo.Follow({3.0L, 18.0L});
-    const double near = memo.Vector(3).stripError;
+    const double near = memo.Strips().error[2];
     memo.Follow({40.0L, 18.0L});
-    EXPECT_GT(memo.Vector(3).stripError, 10 * near);
+    EXPECT_GT(memo.Strips().error[2], 10 * near);
     memo.Follow({1e12L, 18.0L});
-    EXPECT_TRUE(std::isinf(memo.Vector(3).stripError));  // too far out for estimates at all
+    EXPECT_TRUE(std::isinf(memo.Strips().error[2]));  // too far out for estimates at all
 }
 
 TEST_F(TileMemoTest, KeepsCornersUntilThePlotChanges) {
