@@ -42,7 +42,7 @@ class ParallelTiles {
 public:
     ParallelTiles(const TilePlot& plot, const TileRows& rows, TileConsumer& consumer)
         : plot_(plot), rows_(rows), consumer_(consumer) {
-        rowsPerBatch_ = std::max<std::int64_t>(1, kTilesPerBatch / rows.Lines());
+        rowsPerBatch_ = std::max<std::int64_t>(1, kLinePairsPerBatch / rows.Lines());
         count_ = static_cast<std::size_t>((rows.Count() + rowsPerBatch_ - 1) / rowsPerBatch_);
         for (Batch& batch : Batches()) batch.ready = false;
     }
@@ -59,7 +59,7 @@ public:
     }
 
 private:
-    static constexpr std::int64_t kTilesPerBatch = 1024;
+    static constexpr std::int64_t kLinePairsPerBatch = 1024;
 
     std::int64_t Begin(std::size_t b) const { return static_cast<std::int64_t>(b) * rowsPerBatch_; }
     std::int64_t End(std::size_t b) const { return std::min(rows_.Count(), Begin(b) + rowsPerBatch_); }
