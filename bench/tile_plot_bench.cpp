@@ -128,7 +128,8 @@ void BM_PatchCompute(benchmark::State& state) {
     for (auto _ : state) ProduceTiles(plot, counter);
     const double perPlot = static_cast<double>(counter.tiles) / static_cast<double>(state.iterations());
     state.counters["tiles"] = perPlot;
-    state.counters["tiles_per_second"] = benchmark::Counter(static_cast<double>(counter.tiles), benchmark::Counter::kIsRate);
+    state.counters["tiles_per_second"] =
+        benchmark::Counter(static_cast<double>(counter.tiles), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PatchCompute)->Unit(benchmark::kMillisecond)->UseRealTime();
 

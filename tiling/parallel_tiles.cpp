@@ -86,7 +86,8 @@ private:
                 [&](TileRecord& tile, const TileRows::Row& row, std::int32_t kj) {
                     return ComputeTileAside(work, plot_, row.i, row.j, row.ki, kj, tile);
                 },
-                [](const TileRows::Row&) {}, [&](const TileRecord& tile, const TileRows::Row&) { batch.tiles.push_back(tile); });
+                [](const TileRows::Row&) {},
+                [&](const TileRecord& tile, const TileRows::Row&) { batch.tiles.push_back(tile); });
         } catch (...) {
             failed = true;
         }

@@ -120,8 +120,8 @@ std::int32_t ExactStripOfCrossing(const TileVector& vector, int m, double X, dou
 // than ki, and corners 1 and 2 one more than kj: a line number with no room
 // for it faults where a plot in order meets it.
 template <Rows kRows>
-[[gnu::always_inline]] inline void FindIndexVector(const TileMemo& memo, int i, int j, std::int32_t ki,
-                                                   std::int32_t kj, DoublePair crossing, TileRecord& tile) {
+[[gnu::always_inline]] inline void FindIndexVector(const TileMemo& memo, int i, int j, std::int32_t ki, std::int32_t kj,
+                                                   DoublePair crossing, TileRecord& tile) {
     const int nvect = plotState.Nvect;
     const StripLanes& lanes = memo.Strips();
     const DoublePair X = _mm_unpacklo_pd(crossing, crossing);
@@ -137,10 +137,9 @@ template <Rows kRows>
         const DoublePair error = _mm_load_pd(&lanes.error[lane]);
         const DoublePair cut = _mm_cvtepi32_pd(_mm_cvttpd_epi32(v));
         const DoublePair below = _mm_sub_pd(cut, _mm_and_pd(_mm_cmpgt_pd(cut, v), one));
-        const DoublePair decided =
-            _mm_and_pd(_mm_cmplt_pd(Magnitude(v), _mm_set1_pd(kWellInInt32)),
-                       _mm_and_pd(_mm_cmpgt_pd(_mm_sub_pd(v, below), error),
-                                  _mm_cmpgt_pd(_mm_sub_pd(_mm_add_pd(below, one), v), error)));
+        const DoublePair decided = _mm_and_pd(_mm_cmplt_pd(Magnitude(v), _mm_set1_pd(kWellInInt32)),
+                                              _mm_and_pd(_mm_cmpgt_pd(_mm_sub_pd(v, below), error),
+                                                         _mm_cmpgt_pd(_mm_sub_pd(_mm_add_pd(below, one), v), error)));
         const __m128i whole = _mm_cvttpd_epi32(below);
         tile.index[m] = _mm_cvtsi128_si32(whole);
         if (m < nvect) tile.index[m + 1] = _mm_cvtsi128_si32(_mm_shuffle_epi32(whole, _MM_SHUFFLE(1, 1, 1, 1)));
@@ -246,8 +245,7 @@ void SumsOfAllCorners(const TileMemo& memo, TileRecord& tile) {
     const DoublePair error = _mm_mul_pd(_mm_add_pd(Magnitude(offset), Magnitude(place)), _mm_set1_pd(kEstimateSlack));
     Pixel pixel;
     RoundedPairFromEstimate(
-        place, error, pixel.x, pixel.y,
-        [&] { return ps.CenterX + plot.TileScale * static_cast<Extended>(sums.SX); },
+        place, error, pixel.x, pixel.y, [&] { return ps.CenterX + plot.TileScale * static_cast<Extended>(sums.SX); },
         [&] { return ps.CenterY - plot.TileScale * static_cast<Extended>(sums.SY); });
     return pixel;
 }

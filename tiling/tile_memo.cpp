@@ -156,7 +156,8 @@ bool TileMemo::MakeKeys(Lookup& lookup, const PerVector<std::int32_t>& index, in
     __m128i quads[kMaxVectors / 4];
     for (std::size_t q = 0; q < std::size(quads); ++q) {
         const auto first = static_cast<int>(q * 4);
-        const __m128i star = _mm_cmpgt_epi32(_mm_set1_epi32(nvect_), _mm_setr_epi32(first, first + 1, first + 2, first + 3));
+        const __m128i star =
+            _mm_cmpgt_epi32(_mm_set1_epi32(nvect_), _mm_setr_epi32(first, first + 1, first + 2, first + 3));
         quads[q] = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&index[first + 1])), star);
         outside = _mm_or_si128(outside, _mm_srli_epi32(_mm_add_epi32(quads[q], half), 16));
     }
@@ -168,7 +169,8 @@ bool TileMemo::MakeKeys(Lookup& lookup, const PerVector<std::int32_t>& index, in
     const __m128i flip = _mm_set1_epi16(static_cast<short>(0x8000));
     Key key;
     for (std::size_t w = 0; w < key.size(); w += 2) {
-        const __m128i pair = _mm_xor_si128(_mm_packs_epi32(quads[w], quads[w + 1 < std::size(quads) ? w + 1 : w]), flip);
+        const __m128i pair =
+            _mm_xor_si128(_mm_packs_epi32(quads[w], quads[w + 1 < std::size(quads) ? w + 1 : w]), flip);
         std::memcpy(&key[w], &pair, w + 1 < key.size() ? 16 : 8);
     }
     lookup.keys = {key, OneMore(key, j), OneMore(OneMore(key, j), i), OneMore(key, i)};
@@ -176,8 +178,8 @@ bool TileMemo::MakeKeys(Lookup& lookup, const PerVector<std::int32_t>& index, in
 }
 
 std::size_t TileMemo::Home(const Key& key) const {
-    const std::uint64_t folded = std::rotl(key[0], 39) ^ std::rotl(key[1], 26) ^ std::rotl(key[2], 13) ^ key[3] ^
-                                 std::rotl(key[4], 7);
+    const std::uint64_t folded =
+        std::rotl(key[0], 39) ^ std::rotl(key[1], 26) ^ std::rotl(key[2], 13) ^ key[3] ^ std::rotl(key[4], 7);
     const auto s = static_cast<std::size_t>((folded * 0x9E3779B97F4A7C15ull) >> (64 - slotBits_));
     __builtin_prefetch(&stamps_[s]);
     __builtin_prefetch(&slots_[s]);

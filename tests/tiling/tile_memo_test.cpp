@@ -89,8 +89,8 @@ TEST_F(TileMemoTest, StripNumbersAreKeptUpToSixteenBits) {
         bool kept;
     };
     const Case cases[] = {
-        {5, 127, true},     {5, -129, true},     {5, 383, true},    {5, -20000, true},
-        {5, 32767, true},   {5, -32768, true},   {5, 32768, false}, {5, -32769, false},
+        {5, 127, true},       {5, -129, true},   {5, 383, true},    {5, -20000, true},
+        {5, 32767, true},     {5, -32768, true}, {5, 32768, false}, {5, -32769, false},
         {5, -1 << 30, false}, {32766, 0, true},  {32767, 0, false}, {-32768, 0, true},
     };
     memo.Follow({10.0L, 18.0L});
