@@ -1,5 +1,6 @@
 // Timing of Plot Tiles on a full-HD paint box: the start-up star and the
-// heaviest settings the controls allow, drawn with QPainter or only counted.
+// heaviest settings the controls allow, drawn with QPainter or only counted;
+// and the tiles of a poster-sized patch, only computed.
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +12,9 @@
 #include "form/plot_handlers.h"
 #include "form/plot_state.h"
 #include "form/vector_list.h"
+#include "tiling/pair_tables.h"
 #include "tiling/tile_plot.h"
+#include "tiling/tile_producer.h"
 
 namespace rombalux {
 namespace {
@@ -104,6 +107,31 @@ void BM_TilePaint(benchmark::State& state, const std::string& nvect, const std::
     }
     state.counters["tiles"] = static_cast<double>(recorded.Count(OpKind::Polygon));
 }
+
+// Takes the tiles and only counts them.
+class TileCounter : public TileConsumer {
+public:
+    std::int64_t tiles = 0;
+    void BeginPair(int, int) override {}
+    void Tile(const TileRecord&) override { ++tiles; }
+};
+
+// The start-up star over a disc of radius 203: 996,060 tiles, a poster's worth,
+// computed and handed on in drawing order, with the tiles per second of wall
+// time (the threads' time together is no measure of the speed).
+void BM_PatchCompute(benchmark::State& state) {
+    ControlValues form = Window("5", "1.0");
+    ReadTilingStar(form);
+    BuildPairTables();
+    const TilePlot plot{203.0L, TileScaleOf(plotState)};
+    TileCounter counter;
+    for (auto _ : state) ProduceTiles(plot, counter);
+    const double perPlot = static_cast<double>(counter.tiles) / static_cast<double>(state.iterations());
+    state.counters["tiles"] = perPlot;
+    state.counters["tiles_per_second"] =
+        benchmark::Counter(static_cast<double>(counter.tiles), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PatchCompute)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 #define ROMBALUX_TILE_BENCHMARKS(name, nvect, scale)                                              \
     BENCHMARK_CAPTURE(BM_TilePlot, name, nvect, scale)->Unit(benchmark::kMillisecond);            \

@@ -1,11 +1,19 @@
 #include "tiling/tile_memo.h"
 
+#include <emmintrin.h>
+
 #include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
 
 namespace rombalux {
+
+// A cache line each.
+struct alignas(64) TileMemo::Slot {
+    Key key;
+    KnownCorner corner;
+};
 
 namespace {
 
@@ -15,6 +23,10 @@ namespace {
 // in the cache beside the picture.
 constexpr int kMostSlotBits = 16;
 constexpr int kFewestSlotBits = 10;
+
+constexpr std::uint32_t kClaimed = std::numeric_limits<std::uint32_t>::max();
+constexpr std::size_t kLanesPerWord = 4;
+static_assert(std::tuple_size_v<TileMemo::Key> * kLanesPerWord == kMaxVectors);
 
 // Slots for four times as many corners as the plot has line pairs, half of
 // which may be filled: a tile's corners are mostly shared with its neighbours,
@@ -41,21 +53,16 @@ double StripError(double radius, double length, double phase) {
     return (across + phase + v + 1.0) * kEstimateSlack + v * kStoreMoves;
 }
 
-// Whether a strip number lies outside -128..127, the numbers a key's byte holds.
-std::uint32_t OutsideByte(std::int32_t index) { return (static_cast<std::uint32_t>(index) + 128u) >> 8; }
+// Compared as words: a call of memcmp costs more than the comparison.
+bool SameKey(const TileMemo::Key& a, const TileMemo::Key& b) {
+    return ((a[0] ^ b[0]) | (a[1] ^ b[1]) | (a[2] ^ b[2]) | (a[3] ^ b[3]) | (a[4] ^ b[4])) == 0;
+}
 
-// Compared as three words: a call of memcmp costs more than the comparison.
-bool SameKey(const std::array<std::uint8_t, kMaxVectors>& a, const std::array<std::uint8_t, kMaxVectors>& b) {
-    static_assert(kMaxVectors == 20);
-    std::uint64_t a0, a1, b0, b1;
-    std::uint32_t a2, b2;
-    std::memcpy(&a0, a.data(), 8);
-    std::memcpy(&a1, a.data() + 8, 8);
-    std::memcpy(&a2, a.data() + 16, 4);
-    std::memcpy(&b0, b.data(), 8);
-    std::memcpy(&b1, b.data() + 8, 8);
-    std::memcpy(&b2, b.data() + 16, 4);
-    return ((a0 ^ b0) | (a1 ^ b1) | (a2 ^ b2)) == 0;
+// The key with one more in the lane of grid m.
+TileMemo::Key OneMore(TileMemo::Key key, int m) {
+    const auto lane = static_cast<std::size_t>(m - 1);
+    key[lane / kLanesPerWord] += std::uint64_t{1} << (16 * (lane % kLanesPerWord));
+    return key;
 }
 
 // Stored reals are equal exactly when their bytes are: a Real6 has one zero and no NaN.
@@ -64,6 +71,9 @@ bool SameReals(const PerVector<Real6>& a, const PerVector<Real6>& b, int count) 
 }
 
 }  // namespace
+
+TileMemo::TileMemo() = default;
+TileMemo::~TileMemo() = default;
 
 void TileMemo::Follow(const TilePlot& plot) {
     if (!SameAsBefore(plot)) Restart(plot);
@@ -88,6 +98,7 @@ void TileMemo::Restart(const TilePlot& plot) {
     length_ = ps.VecLength;
     angle_ = ps.VecAngle;
     phase_ = ps.VecPhase;
+    strips_ = {};
     for (int m = 1; m <= nvect_; ++m) {
         TileVector& vector = vectors_[m];
         vector.cos = Cos(ps.VecAngle[m]);
@@ -95,73 +106,102 @@ void TileMemo::Restart(const TilePlot& plot) {
         vector.cosEstimate = static_cast<double>(vector.cos);
         vector.sinEstimate = static_cast<double>(vector.sin);
         vector.length = ps.VecLength[m].AsDouble();
-        vector.phase = ps.VecPhase[m].AsDouble();
-        vector.stripError =
-            StripError(std::fabs(static_cast<double>(tileRadius_)), std::fabs(vector.length), std::fabs(vector.phase));
+        const auto lane = static_cast<std::size_t>(m - 1);
+        strips_.cos[lane] = vector.cosEstimate;
+        strips_.sin[lane] = vector.sinEstimate;
+        strips_.length[lane] = vector.length;
+        strips_.phase[lane] = ps.VecPhase[m].AsDouble();
+        strips_.error[lane] = StripError(std::fabs(static_cast<double>(tileRadius_)), std::fabs(vector.length),
+                                         std::fabs(strips_.phase[lane]));
     }
 
-    if (slots_.empty()) slots_.resize(std::size_t{1} << kMostSlotBits, Slot{{}, 0, {}});
+    const std::size_t slotCount = std::size_t{1} << kMostSlotBits;
+    if (!slots_) {
+        slots_ = std::make_unique<Slot[]>(slotCount);
+        stamps_ = std::make_unique<std::atomic<std::uint32_t>[]>(slotCount);
+    }
     slotBits_ = SlotBitsFor(nvect_, tileRadius_);
-    if (++stamp_ == 0) {  // after 2^32 restarts old stamps would come back
-        for (Slot& slot : slots_) slot.stamp = 0;
+    slotMask_ = (std::size_t{1} << slotBits_) - 1;
+    if (++stamp_ == kClaimed) {  // after 2^32 restarts old stamps would come back
+        for (std::size_t s = 0; s < slotCount; ++s) stamps_[s].store(0, std::memory_order_relaxed);
         stamp_ = 1;
     }
-    filled_ = 0;
+    filled_.store(0, std::memory_order_relaxed);
 }
 
-void TileMemo::FindCorners(const CornerRows& index, int i, int j) {
-    if (!MakeKeys(index, i, j)) {
-        found_ = {};
-        return;
-    }
+void TileMemo::FindCorners(Lookup& lookup, const PerVector<std::int32_t>& index, int i, int j) const {
+    lookup.keyed = MakeKeys(lookup, index, i, j);
+    if (!lookup.keyed) return;
     // The four home slots are fetched together: most lie outside the cache.
-    for (int c = 0; c < 4; ++c) found_[c] = Home(c);
+    for (int c = 0; c < 4; ++c) lookup.found[c] = Home(lookup.keys[c]);
     for (int c = 0; c < 4; ++c) {
-        Slot* slot = found_[c];
-        while (slot->stamp == stamp_ && !SameKey(slot->key, keys_[c]))
-            slot = slot == LastSlot() ? slots_.data() : slot + 1;
-        found_[c] = slot;
+        std::size_t s = lookup.found[c];
+        std::uint32_t stamp;
+        // A slot being written may hold the key: it is passed, and the corner
+        // at worst computed again.
+        while ((stamp = stamps_[s].load(std::memory_order_acquire)) == kClaimed ||
+               (stamp == stamp_ && !SameKey(slots_[s].key, lookup.keys[c])))
+            s = (s + 1) & slotMask_;
+        lookup.found[c] = s;
+        lookup.seen[c] = stamp;
     }
 }
 
-bool TileMemo::MakeKeys(const CornerRows& index, int i, int j) {
-    std::uint32_t outside = 0;
-    Key& first = keys_[0];
-    first = {};
-    for (int m = 1; m <= nvect_; ++m) {
-        outside |= OutsideByte(index[0][m]);
-        first[static_cast<std::size_t>(m - 1)] = static_cast<std::uint8_t>(index[0][m]);
+// Four grids at a time: the strip numbers, those of grids beyond the star
+// taken as 0, are checked against the lanes' range and narrowed into them.
+bool TileMemo::MakeKeys(Lookup& lookup, const PerVector<std::int32_t>& index, int i, int j) const {
+    static_assert(kMaxVectors % 8 == 4);
+    const __m128i half = _mm_set1_epi32(0x8000);
+    __m128i outside = _mm_setzero_si128();
+    __m128i quads[kMaxVectors / 4];
+    for (std::size_t q = 0; q < std::size(quads); ++q) {
+        const auto first = static_cast<int>(q * 4);
+        const __m128i star =
+            _mm_cmpgt_epi32(_mm_set1_epi32(nvect_), _mm_setr_epi32(first, first + 1, first + 2, first + 3));
+        quads[q] = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&index[first + 1])), star);
+        outside = _mm_or_si128(outside, _mm_srli_epi32(_mm_add_epi32(quads[q], half), 16));
     }
-    for (int c = 1; c < 4; ++c) {
-        outside |= OutsideByte(index[c][i]) | OutsideByte(index[c][j]);
-        keys_[c] = first;
-        keys_[c][static_cast<std::size_t>(i - 1)] = static_cast<std::uint8_t>(index[c][i]);
-        keys_[c][static_cast<std::size_t>(j - 1)] = static_cast<std::uint8_t>(index[c][j]);
+    // The lanes hold -2^15 .. 2^15 - 1; grids i and j also need room for one more.
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(outside, _mm_setzero_si128())) != 0xFFFF || index[i] == 0x7FFF ||
+        index[j] == 0x7FFF)
+        return false;
+
+    const __m128i flip = _mm_set1_epi16(static_cast<short>(0x8000));
+    Key key;
+    for (std::size_t w = 0; w < key.size(); w += 2) {
+        const __m128i pair =
+            _mm_xor_si128(_mm_packs_epi32(quads[w], quads[w + 1 < std::size(quads) ? w + 1 : w]), flip);
+        std::memcpy(&key[w], &pair, w + 1 < key.size() ? 16 : 8);
     }
-    return outside == 0;
+    lookup.keys = {key, OneMore(key, j), OneMore(OneMore(key, j), i), OneMore(key, i)};
+    return true;
 }
 
-TileMemo::Slot* TileMemo::Home(int c) {
-    std::uint64_t words[3] = {};
-    std::memcpy(words, keys_[c].data(), keys_[c].size());
-    const std::uint64_t mixed = (std::rotl(words[0], 26) ^ std::rotl(words[1], 13) ^ words[2]) * 0x9E3779B97F4A7C15ull;
-    Slot* slot = &slots_[static_cast<std::size_t>(mixed >> (64 - slotBits_))];
-    __builtin_prefetch(slot);
-    return slot;
+std::size_t TileMemo::Home(const Key& key) const {
+    const std::uint64_t folded =
+        std::rotl(key[0], 39) ^ std::rotl(key[1], 26) ^ std::rotl(key[2], 13) ^ key[3] ^ std::rotl(key[4], 7);
+    const auto s = static_cast<std::size_t>((folded * 0x9E3779B97F4A7C15ull) >> (64 - slotBits_));
+    __builtin_prefetch(&stamps_[s]);
+    __builtin_prefetch(&slots_[s]);
+    return s;
 }
 
-const KnownCorner* TileMemo::Corner(int c) const {
-    const Slot* slot = found_[c];
-    if (slot == nullptr || slot->stamp != stamp_ || !SameKey(slot->key, keys_[c])) return nullptr;
-    return &slot->corner;
+const KnownCorner* TileMemo::Corner(const Lookup& lookup, int c) const {
+    if (!lookup.keyed || lookup.seen[c] != stamp_) return nullptr;
+    return &slots_[lookup.found[c]].corner;
 }
 
-// Two corners of one tile may have found the same empty slot; the first keeps it.
-void TileMemo::KeepCorner(int c, const KnownCorner& corner) {
-    Slot* slot = found_[c];
-    if (slot == nullptr || slot->stamp == stamp_ || filled_ >= (std::size_t{1} << slotBits_) / 2) return;
-    *slot = {keys_[c], stamp_, corner};
-    ++filled_;
+// Two corners of one tile, or of tiles on two threads, may have found the same
+// empty slot; the first to claim it keeps it.
+void TileMemo::KeepCorner(const Lookup& lookup, int c, const KnownCorner& corner) {
+    const std::size_t s = lookup.found[c];
+    std::uint32_t seen = lookup.seen[c];
+    if (!lookup.keyed || seen == stamp_ || filled_.load(std::memory_order_relaxed) > slotMask_ / 2 ||
+        !stamps_[s].compare_exchange_strong(seen, kClaimed, std::memory_order_acquire))
+        return;
+    filled_.fetch_add(1, std::memory_order_relaxed);
+    slots_[s] = {lookup.keys[c], corner};
+    stamps_[s].store(stamp_, std::memory_order_release);
 }
 
 }  // namespace rombalux

@@ -6,6 +6,7 @@
 
 #include "canvas/recording_canvas.h"
 #include "form/plot_state.h"
+#include "numeric/fault.h"
 #include "tests/tiling/star_fixture.h"
 #include "tiling/pair_tables.h"
 #include "tiling/tile_producer.h"
@@ -134,6 +135,23 @@ INSTANTIATE_TEST_SUITE_P(Edges, DrawTileStrip,
                                          StripCase{2.5L, 2}, StripCase{-0.25L, -1}, StripCase{-1, -2},
                                          StripCase{-1.5L, -2}));
 
+// A strip number beyond 32 bits faults where the grids are taken in order:
+// the index vectors hold the tile's own numbers of the grids before it, and
+// those of the grids after it stay as they were.
+TEST_F(DrawTileTest, AStripNumberThatFaultsLeavesTheGridsBeforeIt) {
+    SetStar({{1, 0, 0.1L}, {1, 90, 0.1L}, {1, 45, 0.2L}, {1, 135, 3e9L}, {1, 60, 0.3L}});
+    BuildPairTables();
+    for (auto& corner : plotState.CornerIndex) corner.fill(99);
+
+    EXPECT_THROW(DrawTile(pct, plot, 1, 2, 0, 0), Fault);
+
+    EXPECT_TRUE(pct.ops.empty());
+    EXPECT_EQ(CornerRow(0), (IndexVector{0, 0, 0, 99, 99}));
+    EXPECT_EQ(CornerRow(1), (IndexVector{0, 1, 0, 99, 99}));
+    EXPECT_EQ(CornerRow(2), (IndexVector{1, 1, 0, 99, 99}));
+    EXPECT_EQ(CornerRow(3), (IndexVector{1, 0, 0, 99, 99}));
+}
+
 // A tile as the steps read, one after the other, with every sine and cosine
 // evaluated where it is used: what DrawTile and the tile's record must match
 // to the last bit. No points when the crossing makes no tile.
@@ -243,6 +261,7 @@ TEST(DrawTileExact, MatchesThePlainReadingAcrossStarsScalesAndCentres) {
         {onLines, {3.0L, 18.0L}, 400, 300},         {onLines, {40.0L, 18.0L}, 400, 300},
         {halves, {12.0L, 1.0L}, 100, 100},          {halves, {12.0L, 3.0L}, 100, 100},
         {manyOnLines, {3.0L, 18.0L}, 400, 300},     {UnevenStar(13), {3.2L, 9.0L}, 320, 240},
+        {test::FarStrips(), {6.0L, 18.0L}, 400, 300},
     };
     for (const Case& c : cases) {
         SetStar(c.star);

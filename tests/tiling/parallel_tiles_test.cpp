@@ -91,6 +91,7 @@ struct ParallelCase {
     std::vector<StarVector> star;
     TilePlot plot;
     std::int32_t centerX = 960;
+    bool faults = false;
 };
 
 std::vector<StarVector> Even(int n, Extended phase) {
@@ -102,7 +103,8 @@ std::vector<StarVector> Even(int n, Extended phase) {
 TEST(ParallelTiles, SameRecordsInTheSameOrderAsInOrderWhateverTheThreads) {
     std::vector<StarVector> uneven;
     for (int k = 0; k < 13; ++k)
-        uneven.push_back({1.0L + 0.37L * (k % 4), std::floor(k * 360.0L / 13 + 0.5L), std::fmod(0.13L + 0.29L * k, 1.0L)});
+        uneven.push_back(
+            {1.0L + 0.37L * (k % 4), std::floor(k * 360.0L / 13 + 0.5L), std::fmod(0.13L + 0.29L * k, 1.0L)});
     const std::vector<ParallelCase> cases{
         // the heaviest plot of the window: 19 vectors at the smallest scale
         {"nineteen", Even(19, 0.1L), {8.771929824561403L, 5.4L}},
@@ -110,13 +112,20 @@ TEST(ParallelTiles, SameRecordsInTheSameOrderAsInOrderWhateverTheThreads) {
         {"on lines", Even(14, 0), {8.0L, 9.0L}},
         // corners halfway between pixels, sums with zero terms
         {"halves", {{0.5L, 0, 0}, {0.5L, 90, 0.5L}, {0.5L, 180, 0}, {1.5L, 270, 0.25L}}, {80.0L, 1.0L}},
-        // strip numbers beyond a byte: corners never kept
+        // strip numbers in the hundreds
         {"dense", {{1, 0, 0.1L}, {1, 90, 0.2L}, {5, 45, 0.3L}}, {70.0L, 5.4L}},
+        {"far strips", test::FarStrips(), {7.0L, 18.0L}},
+        // the right edge of the 32-bit pixels: a fault partway through the plot, and plots after it
+        {"fault", Even(5, 0.1L), {40.0L, 18.0L}, std::numeric_limits<std::int32_t>::max() - 300, true},
+        // a strip number beyond 32 bits: a fault while the index vector is found
+        {"strip fault",
+         {{1, 0, 0.1L}, {1, 72, 0.1L}, {1, 144, 0.1L}, {1, 216, 3e9L}, {1, 288, 0.1L}},
+         {40.0L, 18.0L},
+         960,
+         true},
         {"uneven", uneven, {12.0L, 9.0L}},
         // parallel vectors: pairs without tiles between pairs with tiles
         {"parallel pairs", {{1, 0, 0.1L}, {1, 0, 0.2L}, {1, 60, 0.3L}, {1, 180, 0.4L}, {1, 120, 0.5L}}, {40.0L, 9.0L}},
-        // the right edge of the 32-bit pixels: a fault partway through the plot
-        {"fault", Even(5, 0.1L), {40.0L, 18.0L}, std::numeric_limits<std::int32_t>::max() - 300},
     };
     for (const ParallelCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,7 +136,7 @@ TEST(ParallelTiles, SameRecordsInTheSameOrderAsInOrderWhateverTheThreads) {
         const Outcome produced = Produced(c.plot);
 
         EXPECT_EQ(produced.fault, inOrder.fault);
-        EXPECT_EQ(inOrder.fault.empty(), std::string(c.name) != "fault");
+        EXPECT_EQ(inOrder.fault.empty(), !c.faults);
         ASSERT_EQ(produced.lines.size(), inOrder.lines.size());
         for (std::size_t k = 0; k < inOrder.lines.size(); ++k) ASSERT_EQ(produced.lines[k], inOrder.lines[k]) << k;
         EXPECT_EQ(produced.index, inOrder.index);

@@ -2,6 +2,7 @@
 // Stars for the tiling tests: set straight into the plot state, or written as
 // vector-list lines for a whole plot through the controls.
 
+#include <cmath>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -53,6 +54,18 @@ inline void PlaceStar(const std::vector<StarVector>& star, std::int32_t centerX,
 // The start-up star: five unit vectors 72 degrees apart, phases 0.1.
 inline std::vector<StarVector> DefaultFive() {
     return {{1, 0, 0.1L}, {1, 72, 0.1L}, {1, 144, 0.1L}, {1, 216, 0.1L}, {1, 288, 0.1L}};
+}
+
+// Thirteen vectors, enough for the corner memo: the grids of the first three
+// cross inside a disc of a few units, and the other ten, with phases in the
+// hundreds, put every corner in strips numbered far beyond a byte.
+inline std::vector<StarVector> FarStrips() {
+    std::vector<StarVector> star;
+    for (int k = 0; k < 13; ++k) {
+        const Extended far = (k % 2 == 0 ? 1 : -1) * (130.25L + 17.5L * k);
+        star.push_back({1, std::floor(k * 360.0L / 13 + 0.5L), k < 3 ? 0.1L * (k + 1) : far});
+    }
+    return star;
 }
 
 // Replaces the vector list of the controls by the header and one line per vector.

@@ -1,0 +1,185 @@
+#include "tiling/parallel_tiles.h"
+
+#include <algorithm>
+#include <array>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "tiling/worker_pool.h"
+
+namespace rombalux {
+
+namespace {
+
+// A run of rows that one worker computes and the calling thread hands on.
+struct Batch {
+    std::vector<TileRecord> tiles;
+    bool failed = false;  // a fault ended the batch: it is computed again in order
+    bool ready = false;
+};
+
+// Workers keep at most this many batches beyond the one handed on, so a poster
+// of millions of tiles holds a bounded number of them; batch b of a plot fills
+// the one at b modulo their number. The batches keep their memory from plot
+// to plot: a batch that gave it back would take it again from the system, page
+// by page, at every plot.
+constexpr std::size_t kBatchesAhead = 16;
+std::array<Batch, kBatchesAhead>& Batches() {
+    static std::array<Batch, kBatchesAhead> batches;
+    return batches;
+}
+
+// Every worker takes the next batch not taken; the calling thread (worker 0)
+// also hands the finished batches to the consumer, in order, as soon as they
+// are ready, and computes when the next one is not. A batch that a fault ended
+// is handed on by computing it again on the calling thread with the plot
+// state's index vectors, after the workers have stopped: the fault then comes
+// at the very tile, with the very state, of a plot computed in order.
+class ParallelTiles {
+public:
+    ParallelTiles(const TilePlot& plot, const TileRows& rows, TileConsumer& consumer)
+        : plot_(plot), rows_(rows), consumer_(consumer) {
+        rowsPerBatch_ = std::max<std::int64_t>(1, kLinePairsPerBatch / rows.Lines());
+        count_ = static_cast<std::size_t>((rows.Count() + rowsPerBatch_ - 1) / rowsPerBatch_);
+        for (Batch& batch : Batches()) batch.ready = false;
+    }
+
+    void Run() {
+        WorkerPool::Shared().RunOnAll([this](int worker) {
+            if (worker == 0)
+                HandOn();
+            else
+                Compute(WorkOf(worker));
+        });
+        if (consumerFault_) std::rethrow_exception(consumerFault_);
+        if (refused_ < count_) ProduceRowsInOrder(plot_, rows_, Begin(refused_), End(refused_), consumer_);
+    }
+
+private:
+    static constexpr std::int64_t kLinePairsPerBatch = 1024;
+
+    std::int64_t Begin(std::size_t b) const { return static_cast<std::int64_t>(b) * rowsPerBatch_; }
+    std::int64_t End(std::size_t b) const { return std::min(rows_.Count(), Begin(b) + rowsPerBatch_); }
+    static Batch& At(std::size_t b) { return Batches()[b % kBatchesAhead]; }
+
+    // Whether batch `next_` may be taken: there is one, and its place is free.
+    bool Takeable() const { return next_ < count_ && next_ < done_ + kBatchesAhead; }
+
+    // The next batch for a worker, or none when all are taken or the run stops.
+    std::optional<std::size_t> Take() {
+        std::unique_lock lock(mutex_);
+        handed_.wait(lock, [&] { return stop_ || next_ >= count_ || Takeable(); });
+        if (stop_ || next_ >= count_) return std::nullopt;
+        return next_++;
+    }
+
+    void ComputeBatch(TileWork& work, std::size_t b) {
+        Batch& batch = At(b);
+        batch.tiles.clear();
+        bool failed = false;
+        try {
+            ComputeRows(
+                rows_, Begin(b), End(b),
+                [&](TileRecord& tile, const TileRows::Row& row, std::int32_t kj) {
+                    return ComputeTileAside(work, plot_, row.i, row.j, row.ki, kj, tile);
+                },
+                [](const TileRows::Row&) {},
+                [&](const TileRecord& tile, const TileRows::Row&) { batch.tiles.push_back(tile); });
+        } catch (...) {
+            failed = true;
+        }
+        {
+            std::lock_guard lock(mutex_);
+            batch.failed = failed;
+            batch.ready = true;
+        }
+        finished_.notify_all();
+    }
+
+    void Compute(TileWork& work) {
+        while (const auto b = Take()) ComputeBatch(work, *b);
+    }
+
+    // Worker 0: hands the batches on in order, computing while the next is not ready.
+    void HandOn() {
+        TileWork& work = WorkOf(0);
+        for (std::size_t b = 0; b < count_; ++b) {
+            for (;;) {
+                std::optional<std::size_t> mine;
+                {
+                    std::unique_lock lock(mutex_);
+                    if (At(b).ready) break;
+                    if (Takeable())
+                        mine = next_++;
+                    else
+                        finished_.wait(lock, [&] { return At(b).ready; });
+                }
+                if (mine) ComputeBatch(work, *mine);
+            }
+            if (At(b).failed || !HandOnBatch(b)) {
+                Stop(b);
+                return;
+            }
+        }
+        Stop(count_);
+    }
+
+    bool HandOnBatch(std::size_t b) {
+        Batch& batch = At(b);
+        for (const TileRecord& tile : batch.tiles) {
+            try {
+                rows_.BeginPairsUpTo(rows_.PositionOf(tile.i, tile.j) + 1, consumer_);
+                LeaveIndexVectors(tile, plotState.Nvect);  // where a plot in order has them now
+                consumer_.Tile(tile);
+            } catch (...) {
+                consumerFault_ = std::current_exception();
+                return false;
+            }
+        }
+        {
+            std::lock_guard lock(mutex_);
+            batch.ready = false;
+            done_ = b + 1;
+        }
+        handed_.notify_all();
+        return true;
+    }
+
+    // Ends the run: no batch is taken any more.
+    void Stop(std::size_t refused) {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        handed_.notify_all();
+        refused_ = consumerFault_ ? count_ : refused;
+    }
+
+    const TilePlot& plot_;
+    const TileRows& rows_;
+    TileConsumer& consumer_;
+    std::int64_t rowsPerBatch_ = 1;
+    std::size_t count_ = 0;
+
+    std::mutex mutex_;
+    std::condition_variable finished_;  // a batch is ready
+    std::condition_variable handed_;    // a batch was handed on, or the run stops
+    std::size_t next_ = 0;              // the first batch not taken
+    std::size_t done_ = 0;              // the batches handed on
+    bool stop_ = false;
+
+    // Only the calling thread touches these.
+    std::size_t refused_ = 0;  // the batch to compute again in order, if any
+    std::exception_ptr consumerFault_;
+};
+
+}  // namespace
+
+void ProduceInParallel(const TilePlot& plot, const TileRows& rows, TileConsumer& consumer) {
+    ParallelTiles(plot, rows, consumer).Run();
+}
+
+}  // namespace rombalux
