@@ -2,10 +2,13 @@
 
 #include <emmintrin.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
+
+#include "tiling/worker_pool.h"
 
 namespace rombalux {
 
@@ -122,6 +125,7 @@ void TileMemo::Restart(const TilePlot& plot) {
     }
     slotBits_ = SlotBitsFor(nvect_, tileRadius_);
     slotMask_ = (std::size_t{1} << slotBits_) - 1;
+    keptPerCount_ = std::clamp<std::size_t>((slotMask_ + 1) / (4 * kMostWorkers), 1, 64);
     if (++stamp_ == kClaimed) {  // after 2^32 restarts old stamps would come back
         for (std::size_t s = 0; s < slotCount; ++s) stamps_[s].store(0, std::memory_order_relaxed);
         stamp_ = 1;
@@ -193,13 +197,16 @@ const KnownCorner* TileMemo::Corner(const Lookup& lookup, int c) const {
 
 // Two corners of one tile, or of tiles on two threads, may have found the same
 // empty slot; the first to claim it keeps it.
-void TileMemo::KeepCorner(const Lookup& lookup, int c, const KnownCorner& corner) {
+void TileMemo::KeepCorner(Lookup& lookup, int c, const KnownCorner& corner) {
     const std::size_t s = lookup.found[c];
     std::uint32_t seen = lookup.seen[c];
     if (!lookup.keyed || seen == stamp_ || filled_.load(std::memory_order_relaxed) > slotMask_ / 2 ||
         !stamps_[s].compare_exchange_strong(seen, kClaimed, std::memory_order_acquire))
         return;
-    filled_.fetch_add(1, std::memory_order_relaxed);
+    if (++lookup.keptUncounted >= keptPerCount_) {
+        filled_.fetch_add(lookup.keptUncounted, std::memory_order_relaxed);
+        lookup.keptUncounted = 0;
+    }
     slots_[s] = {lookup.keys[c], corner};
     stamps_[s].store(stamp_, std::memory_order_release);
 }

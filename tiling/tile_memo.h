@@ -70,6 +70,10 @@ public:
         std::array<std::size_t, 4> found{};
         std::array<std::uint32_t, 4> seen{};
         bool keyed = false;
+        // Corners this thread kept and has not yet added to the memo's count:
+        // the count is shared, and adding every corner to it would pass its
+        // cache line from core to core at every corner.
+        std::size_t keptUncounted = 0;
     };
 
     TileMemo();
@@ -94,7 +98,7 @@ public:
     // from zero are never kept.
     void FindCorners(Lookup& lookup, const PerVector<std::int32_t>& index, int i, int j) const;
     const KnownCorner* Corner(const Lookup& lookup, int c) const;
-    void KeepCorner(const Lookup& lookup, int c, const KnownCorner& corner);
+    void KeepCorner(Lookup& lookup, int c, const KnownCorner& corner);
 
 private:
     bool SameAsBefore(const TilePlot& plot) const;
@@ -127,6 +131,11 @@ private:
     std::size_t slotMask_ = 0;  // the plot uses the first slotMask_ + 1 slots
     int slotBits_ = 0;
     std::uint32_t stamp_ = 0;
+    // About how many slots are filled: each thread adds its corners in
+    // batches of keptPerCount_, so the count lags by less than that many a
+    // thread; with every worker there could be a quarter of the slots more,
+    // and the slots never fill up.
+    std::size_t keptPerCount_ = 1;
     std::atomic<std::size_t> filled_{0};
 };
 

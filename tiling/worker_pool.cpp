@@ -20,12 +20,13 @@ WorkerPool::~WorkerPool() {
 }
 
 int ThreadCountFrom(const char* text, int cores) {
+    cores = std::min(cores, kMostWorkers);
     if (text == nullptr) return cores;
     const std::string digits(text);
     if (digits.empty() || digits.size() > 3 || digits.find_first_not_of("0123456789") != std::string::npos)
         return cores;
     const int count = std::stoi(digits);
-    return count >= 1 && count <= 256 ? count : cores;
+    return count >= 1 && count <= kMostWorkers ? count : cores;
 }
 
 WorkerPool& WorkerPool::Shared() {

@@ -20,7 +20,7 @@ public:
     WorkerPool& operator=(const WorkerPool&) = delete;
 
     // The pool of the program: ROMBALUX_THREADS workers when that is a number
-    // from 1 to 256, otherwise one for every core.
+    // from 1 to kMostWorkers, otherwise one for every core (at most kMostWorkers).
     static WorkerPool& Shared();
 
     int Count() const { return static_cast<int>(threads_.size()) + 1; }
@@ -42,9 +42,12 @@ private:
     bool stopping_ = false;
 };
 
+// The most workers a pool has.
+inline constexpr int kMostWorkers = 256;
+
 // The count a ROMBALUX_THREADS text asks for, or `cores` when the text is
-// missing or not a whole number from 1 to 256: "3" gives 3, "0", "x" and
-// nullptr give `cores`.
+// missing or not a whole number from 1 to kMostWorkers: "3" gives 3, "0", "x"
+// and nullptr give `cores` (at most kMostWorkers).
 int ThreadCountFrom(const char* text, int cores);
 
 }  // namespace rombalux

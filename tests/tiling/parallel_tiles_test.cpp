@@ -146,5 +146,21 @@ TEST(ParallelTiles, SameRecordsInTheSameOrderAsInOrderWhateverTheThreads) {
     }
 }
 
+// The workers asked for, within what a pool may have: the memo's count of
+// filled slots relies on no more than kMostWorkers threads keeping corners.
+TEST(ThreadCount, IsTheNumberAskedForOrTheCoresWithinTheMost) {
+    struct Case {
+        const char* text;
+        int cores;
+        int expected;
+    };
+    for (const Case& c : {Case{"3", 8, 3}, Case{"256", 2, 256}, Case{"257", 2, 2}, Case{"0", 8, 8}, Case{"x", 8, 8},
+                          Case{"", 8, 8}, Case{"-1", 8, 8}, Case{nullptr, 8, 8}, Case{nullptr, 1000, kMostWorkers},
+                          Case{"9999", 1000, kMostWorkers}}) {
+        SCOPED_TRACE(c.text ? c.text : "(none)");
+        EXPECT_EQ(ThreadCountFrom(c.text, c.cores), c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace rombalux
