@@ -16,13 +16,19 @@ QString FirstExtension(const QString& filter) {
 
 namespace {
 
-QString FilterForFile(const QStringList& filters, const QString& file) {
-    for (const QString& filter : filters)
-        if (file.endsWith(QLatin1Char('.') + FirstExtension(filter), Qt::CaseInsensitive)) return filter;
-    return filters.value(0);
+bool TakesExtensionOf(const QString& filter, const QString& file) {
+    return file.endsWith(QLatin1Char('.') + FirstExtension(filter), Qt::CaseInsensitive);
 }
 
 }  // namespace
+
+QString FilterForFile(const FileQuestion& question) {
+    if (question.filters.contains(question.lastFilter) && TakesExtensionOf(question.lastFilter, question.file))
+        return question.lastFilter;
+    for (const QString& filter : question.filters)
+        if (TakesExtensionOf(filter, question.file)) return filter;
+    return question.filters.value(0);
+}
 
 std::optional<ChosenFile> AskForFile(QWidget* parent, const FileQuestion& question) {
     NameOnlyIconProvider icons;  // outlives the dialog, which does not own it
@@ -31,7 +37,7 @@ std::optional<ChosenFile> AskForFile(QWidget* parent, const FileQuestion& questi
     dialog.setAcceptMode(question.mode);
     dialog.setFileMode(question.mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(question.filters);
-    const QString filter = FilterForFile(question.filters, question.file);
+    const QString filter = FilterForFile(question);
     dialog.selectNameFilter(filter);
     if (question.mode == QFileDialog::AcceptSave) {
         // The extension of the filter chosen is added before the dialog asks

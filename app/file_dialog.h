@@ -27,7 +27,15 @@ struct FileQuestion {
     QStringList filters;
     // The file the dialog starts at; its extension chooses the filter.
     QString file;
+    // The filter chosen last time, chosen again when it is offered and takes
+    // the file's extension: two filters may share one ("SVG drawing" and
+    // "SVG line art").
+    QString lastFilter = {};
 };
+
+// The filter the dialog starts with: the last one, else the first that takes
+// the file's extension, else the first.
+QString FilterForFile(const FileQuestion& question);
 
 // Runs the dialog modally; nothing when it is cancelled.
 std::optional<ChosenFile> AskForFile(QWidget* parent, const FileQuestion& question);

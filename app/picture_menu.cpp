@@ -107,9 +107,10 @@ void PictureMenu::SavePictureAs() {
     QStringList filters{FilterOf(PictureFormat::Png), FilterOf(PictureFormat::Svg), FilterOf(PictureFormat::Pdf)};
     if (shownTiles) filters << FilterOf(PictureFormat::SvgLineArt);
     const std::optional<ChosenFile> chosen =
-        askForFile({QStringLiteral("Save picture as"), QFileDialog::AcceptSave, filters, lastPicture_});
+        askForFile({QStringLiteral("Save picture as"), QFileDialog::AcceptSave, filters, lastPicture_, lastPictureFilter_});
     if (!chosen || chosen->name.isEmpty()) return;
     lastPicture_ = chosen->name;
+    lastPictureFilter_ = chosen->filter;
     const std::optional<PictureTarget> target = PictureTargetOf(chosen->name, chosen->filter);
     if (!target) {
         dispatch_.ShowMessage(QStringLiteral("Pictures are saved as PNG (.png), SVG (.svg) or PDF (.pdf). The name %1 "

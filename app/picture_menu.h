@@ -68,6 +68,7 @@ private:
     std::optional<Recipe> recipe_;
     // Where the dialogs open next, for this run only.
     QString lastPicture_;
+    QString lastPictureFilter_;
     QString lastStar_;
 };
 

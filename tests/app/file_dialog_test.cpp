@@ -54,5 +54,26 @@ TEST(FileDialog, FirstExtensionOfAFilter) {
     EXPECT_EQ(FirstExtension(QStringLiteral("Any file (*)")), QString());
 }
 
+// The filter a dialog starts with: the one chosen last while it takes the
+// file's extension, else the first that does, else the first.
+TEST(FileDialog, FilterForFile) {
+    const QString png = QStringLiteral("PNG image (*.png)");
+    const QString svg = QStringLiteral("SVG drawing (*.svg)");
+    const QString art = QStringLiteral("SVG line art (*.svg)");
+    const QStringList offered{png, svg, art};
+    struct Case {
+        QString file;
+        QString last;
+        QString expected;
+    };
+    for (const Case& c : {Case{QStringLiteral("a.svg"), {}, svg}, Case{QStringLiteral("a.SVG"), art, art},
+                          Case{QStringLiteral("a.png"), art, png}, Case{QStringLiteral("a"), art, png},
+                          Case{QStringLiteral("a.svg"), QStringLiteral("Other (*.svg)"), svg},
+                          Case{QStringLiteral("a.svg"), png, svg}}) {
+        SCOPED_TRACE((c.file + QLatin1Char(' ') + c.last).toStdString());
+        EXPECT_EQ(FilterForFile({QStringLiteral("Save"), QFileDialog::AcceptSave, offered, c.file, c.last}), c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace rombalux

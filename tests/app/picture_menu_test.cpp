@@ -160,6 +160,26 @@ TEST_F(PictureMenuTest, LineArtIsTheRenderersOfTheTilingShown) {
     EXPECT_TRUE(boxes.seen.empty());
 }
 
+// "SVG drawing" and "SVG line art" share the extension: the next save starts
+// with the one chosen last, while it is offered.
+TEST_F(PictureMenuTest, TheNextSaveStartsWithTheFilterChosenLast) {
+    std::vector<QString> startsWith;
+    form.PctMenu->askForFile = [&](const FileQuestion& question) {
+        startsWith.push_back(FilterForFile(question));
+        return ChosenFile{PathOf(QStringLiteral("art")), FilterOf(PictureFormat::SvgLineArt)};
+    };
+    for (int save = 0; save < 2; ++save) {
+        OpenMenu();
+        Choose(form.PctMenu->menuSavePicture);
+    }
+    Click(form.btnPlotG);
+    OpenMenu();
+    Choose(form.PctMenu->menuSavePicture);  // a grid offers no line art
+
+    EXPECT_EQ(startsWith, (std::vector<QString>{FilterOf(PictureFormat::Png), FilterOf(PictureFormat::SvgLineArt),
+                                                FilterOf(PictureFormat::Svg)}));
+}
+
 // A grid has no tiles: line art is not offered, and asked for all the same it
 // is refused with what can be saved instead.
 TEST_F(PictureMenuTest, AGridOffersNoLineArtAndRefusesIt) {
