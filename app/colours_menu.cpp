@@ -14,7 +14,6 @@ namespace rombalux {
 namespace {
 
 const QString kPaletteFilter = QStringLiteral("Palette (*.txt)");
-const QString kAnyFileFilter = QStringLiteral("Any file (*)");
 
 // The named palette the style fills from: the default one when it has none.
 const Palette* NamedPaletteOf(const TileStyle& style) {

@@ -37,6 +37,9 @@ struct FileQuestion {
 // the file's extension, else the first.
 QString FilterForFile(const FileQuestion& question);
 
+// The filter that lists every file, beside the ones of a file type.
+inline const QString kAnyFileFilter = QStringLiteral("Any file (*)");
+
 // Runs the dialog modally; nothing when it is cancelled.
 std::optional<ChosenFile> AskForFile(QWidget* parent, const FileQuestion& question);
 

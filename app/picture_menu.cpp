@@ -24,7 +24,6 @@ namespace {
 
 const QString kStarFilter = QStringLiteral("Rombalux star (*.star)");
 const QString kStarOrPictureFilter = QStringLiteral("Star or picture (*.star *.png *.svg)");
-const QString kAnyFileFilter = QStringLiteral("Any file (*)");
 
 QString InFolder(QStandardPaths::StandardLocation location, const QString& name) {
     const QString folder = QStandardPaths::writableLocation(location);
