@@ -9,9 +9,11 @@
 #include <cstdlib>
 #include <new>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
+#include "canvas/painter_canvas.h"
 #include "canvas/picture_metadata.h"
 
 namespace rombalux {
@@ -134,8 +136,9 @@ Band DeflateBand(const PngRows& image, int first, int last, bool final) {
 
 }  // namespace
 
-PngRows RowsOf(const QImage& image) {
-    return {image.width(), image.height(), image.dotsPerMeterX(), image.dotsPerMeterY(),
+PngRows RowsOf(const QImage& image, std::optional<int> dpi) {
+    return {image.width(), image.height(), dpi ? DotsPerMetre(*dpi) : image.dotsPerMeterX(),
+            dpi ? DotsPerMetre(*dpi) : image.dotsPerMeterY(),
             [&image](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); }};
 }
 
@@ -162,7 +165,11 @@ std::string BandedPng(const PngRows& image, int threads) {
     };
     {
         std::vector<std::jthread> helpers;
-        for (int t = 1; t < std::min(threads, bands); ++t) helpers.emplace_back(work);
+        try {
+            for (int t = 1; t < std::min(threads, bands); ++t) helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            // No more threads to be had: those started, and this one, take every band.
+        }
         work();
     }
     if (failed) throw std::bad_alloc();
@@ -199,7 +206,8 @@ std::string BandedPng(const PngRows& image, int threads) {
 
 std::optional<std::string> PutBandedPng(std::ostream& out, const PngRows& image, const std::string& recipe,
                                         int threads) {
-    if (image.width < 1 || image.height < 1) return "the picture could not be encoded";
+    // Only an image that could not be allocated has no rows.
+    if (image.width < 1 || image.height < 1) return "not enough memory to encode the picture";
     const std::string png = BandedPng(image, threads);
     const PngRecipeChunk recipeChunk = RecipeChunkFor(png, recipe);
     out.write(png.data(), static_cast<std::streamsize>(recipeChunk.place));

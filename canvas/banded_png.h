@@ -29,8 +29,11 @@ struct PngRows {
     int dotsPerMeterY = 0;
     std::function<const QRgb*(int y)> row;
 };
-// The rows of an image of 32-bit pixels, which must outlive them.
-PngRows RowsOf(const QImage& image);
+// The rows of an image of 32-bit pixels, which must outlive them, at `dpi`
+// when given, at the image's own resolution otherwise. (Setting the image's
+// resolution instead would copy a shared image's pixels: a poster's hundreds
+// of megabytes.)
+PngRows RowsOf(const QImage& image, std::optional<int> dpi = std::nullopt);
 
 // The picture as an 8-bit RGB PNG with its resolution, encoded on `threads`
 // threads. Throws std::bad_alloc when memory runs out.

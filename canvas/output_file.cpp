@@ -200,7 +200,8 @@ std::optional<std::string> WriteTextFile(const std::string& path, std::string_vi
 
 std::optional<std::string> PutPng(std::ostream& out, const QImage& image, const std::string& recipe) {
     QBuffer buffer;
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return "the picture could not be encoded";
+    // Into memory, so only the memory can fail it.
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return "not enough memory to encode the picture";
     // Written in its parts around the recipe: a poster's PNG is tens of megabytes.
     const std::string_view png(buffer.data().constData(), static_cast<std::size_t>(buffer.data().size()));
     const PngRecipeChunk recipeChunk = RecipeChunkFor(png, recipe);

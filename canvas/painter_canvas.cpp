@@ -65,10 +65,11 @@ bool IsConvex(const Pixel* points, int count) {
 
 }  // namespace
 
+int DotsPerMetre(int dpi) { return static_cast<int>(std::lround(dpi / 0.0254)); }
+
 void SetResolution(QImage& image, int dpi) {
-    const int perMetre = static_cast<int>(std::lround(dpi / 0.0254));
-    image.setDotsPerMeterX(perMetre);
-    image.setDotsPerMeterY(perMetre);
+    image.setDotsPerMeterX(DotsPerMetre(dpi));
+    image.setDotsPerMeterY(DotsPerMetre(dpi));
 }
 
 PainterCanvas::PainterCanvas(int width, int height) : Canvas(width, height) { SetSize(width, height); }

@@ -14,6 +14,8 @@ namespace rombalux {
 
 // Sets the resolution a PNG of the image records: how large a pixel prints.
 void SetResolution(QImage& image, int dpi);
+// The dots a metre of `dpi`, as a PNG stores its resolution: 96 gives 3780.
+int DotsPerMetre(int dpi);
 
 class PainterCanvas : public Canvas {
 public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <system_error>
 #include <thread>
 
 namespace rombalux {
@@ -27,18 +28,24 @@ int PosterBands::Paint(const std::function<int(Canvas&)>& first, const std::vect
     std::vector<std::exception_ptr> thrown(bands_.size());
     int status = 0;
     {
+        const auto paintBand = [&](std::size_t k) {
+            try {
+                CroppedCanvas pct(*canvases_[k], whole_.width, whole_.height, parts_[k]);
+                others[k - 1](pct);
+            } catch (...) {
+                thrown[k] = std::current_exception();
+            }
+        };
         std::vector<std::jthread> helpers;
-        for (std::size_t k = 1; k < bands_.size(); ++k)
-            helpers.emplace_back([&, k] {
-                try {
-                    CroppedCanvas pct(*canvases_[k], whole_.width, whole_.height, parts_[k]);
-                    others[k - 1](pct);
-                } catch (...) {
-                    thrown[k] = std::current_exception();
-                }
-            });
+        std::size_t started = 1;
+        try {
+            for (; started < bands_.size(); ++started) helpers.emplace_back(paintBand, started);
+        } catch (const std::system_error&) {
+            // No more threads to be had: the bands not started are painted here.
+        }
         CroppedCanvas pct(*canvases_[0], whole_.width, whole_.height, parts_[0]);
         status = first(pct);
+        for (std::size_t k = started; k < bands_.size(); ++k) paintBand(k);
     }
     for (const std::exception_ptr& fault : thrown)
         if (fault) std::rethrow_exception(fault);
@@ -50,9 +57,7 @@ PngRows PosterBands::Rows(int dpi) {
     // threads of the encoder may do at once.
     images_.clear();
     for (const auto& canvas : canvases_) images_.push_back(canvas->Image());
-    QImage resolution(1, 1, QImage::Format_RGB32);
-    SetResolution(resolution, dpi);
-    return {whole_.width, whole_.height, resolution.dotsPerMeterX(), resolution.dotsPerMeterY(), [this](int y) {
+    return {whole_.width, whole_.height, DotsPerMetre(dpi), DotsPerMetre(dpi), [this](int y) {
                 std::size_t k = 0;
                 while (y >= bands_[k].y + bands_[k].height) ++k;
                 return reinterpret_cast<const QRgb*>(images_[k].constScanLine(y - parts_[k].y));

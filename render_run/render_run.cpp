@@ -185,9 +185,9 @@ int DrawPicture(const RenderOptions& options, PictureSize whole, int reach, std:
         Canvas& pct = printed ? static_cast<Canvas&>(*printed) : image;
         WholeOutput picture(options.output);
         return DrawOn(options, pct, &picture, err, plotOn(painted), [&] {
-            const QImage shown = WithDpi(CropOf(image.Image(), crop, painted), options.dpi);
-            return IsPoster(options) ? PutBandedPng(picture.Stream(), RowsOf(shown), recipe, threads)
-                                     : PutPng(picture.Stream(), shown, recipe);
+            const QImage shown = CropOf(image.Image(), crop, painted);
+            if (IsPoster(options)) return PutBandedPng(picture.Stream(), RowsOf(shown, options.dpi), recipe, threads);
+            return PutPng(picture.Stream(), WithDpi(shown, options.dpi), recipe);
         });
     }
     if (options.format == OutputFormat::Pdf) {

@@ -19,8 +19,10 @@ using Batch = TileBatch;
 // also hands the finished batches to the consumer, in order, as soon as they
 // are ready, and computes when the next one is not. A batch that a fault ended
 // is handed on by computing it again on the calling thread, leaving its index
-// vectors, after the workers have stopped: the fault then comes
-// at the very tile, with the very state, of a plot computed in order.
+// vectors, after the workers have stopped, and every batch after it too: a
+// fault of the arithmetic then comes at the very tile, with the very state,
+// of a plot computed in order, and memory that ran out on a worker, and may
+// be there again now, does not end the plot short of its last tile.
 class ParallelTiles {
 public:
     ParallelTiles(const TilePlot& plot, TileEngine& engine, const TileRows& rows, TileConsumer& consumer,
@@ -42,7 +44,7 @@ public:
         if (consumerFault_) std::rethrow_exception(consumerFault_);
         consumer_.BeginRun(nullptr);
         if (refused_ < count_)
-            ProduceRowsInOrder(plot_, engine_, rows_, Begin(refused_), End(refused_), consumer_, cornerIndex_);
+            ProduceRowsInOrder(plot_, engine_, rows_, Begin(refused_), rows_.Count(), consumer_, cornerIndex_);
     }
 
 private:

@@ -2,11 +2,20 @@
 
 #include <algorithm>
 #include <string>
+#include <system_error>
 
 namespace rombalux {
 
 WorkerPool::WorkerPool(int count) {
-    for (int worker = 1; worker < count; ++worker) threads_.emplace_back([this, worker] { Serve(worker); });
+    for (int worker = 1; worker < count; ++worker) {
+        try {
+            threads_.emplace_back([this, worker] { Serve(worker); });
+        } catch (const std::system_error&) {
+            // The system gives no more threads (its limits, or the memory for
+            // their stacks): the workers there are take the whole work.
+            break;
+        }
+    }
 }
 
 WorkerPool::~WorkerPool() {

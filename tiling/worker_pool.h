@@ -13,7 +13,8 @@ namespace rombalux {
 
 class WorkerPool {
 public:
-    // `count` workers in all, the calling thread being worker 0: count - 1 threads.
+    // `count` workers in all, the calling thread being worker 0: count - 1
+    // threads, or as many as the system gives (Count() says).
     explicit WorkerPool(int count);
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;

@@ -211,5 +211,46 @@ TEST_F(Renderer, RunningOutOfMemoryIsReportedAndLeavesNothing) {
 #endif
 }
 
+// Threads asked for beyond what the address space holds (each takes megabytes
+// for its stack): the threads there are do the work, and the picture is the
+// one a single thread draws, to the byte; or memory runs out for the work
+// itself, which is said, and nothing is written. Never an abort, nor a
+// picture cut short.
+TEST_F(Renderer, ThreadsTheSystemCannotStartLeaveThePictureWhole) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#else
+    struct Case {
+        const char* limit;
+        std::vector<std::string> picture;  // the tiles on the pool, the page's PNG encoded in bands
+        bool drawn;                        // whether the limit leaves the work itself room
+    };
+    for (const Case& c : {Case{"600000", {"-o", "pool.svg"}, true}, Case{"500000", {"--page", "A4", "-o", "page.png"}, false}}) {
+        const std::string& name = c.picture.back();
+        SCOPED_TRACE(name);
+        std::vector<std::string> picture{"--nvect", "5", "--radius", "40"};
+        picture.insert(picture.end(), c.picture.begin(), c.picture.end());
+        std::vector<std::string> alone = picture;
+        alone.back() = "alone-" + name;
+        ASSERT_EQ(RenderOnThreads(1, alone).status, 0);
+        std::vector<std::string> args{"-c", std::string("ulimit -v ") + c.limit + R"( && exec "$0" "$@")",
+                                      ROMBALUX_RENDER};
+        args.insert(args.end(), picture.begin(), picture.end());
+        const Outcome run = Run(QStringLiteral("/bin/sh"), args, {{"ROMBALUX_THREADS", "256"}});
+        if (c.drawn) {
+            EXPECT_EQ(run.status, 0) << run.err;
+        }
+        if (run.status == 0) {
+            EXPECT_TRUE(Read(name) == Read(alone.back())) << "the picture differs from one thread's";
+        } else {
+            EXPECT_EQ(run.status, kCannotWrite);
+            EXPECT_EQ(run.err,
+                      "rombalux-render: not enough memory for what was asked: no picture or data was written\n");
+            EXPECT_FALSE(QFile::exists(QString::fromStdString(PathOf(name))));
+        }
+    }
+#endif
+}
+
 }  // namespace
 }  // namespace rombalux

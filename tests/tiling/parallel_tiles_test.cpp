@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -222,6 +224,36 @@ TEST(ParallelTiles, PiecesOfAnSvgJoinToTheDocumentOfOneThread) {
             EXPECT_EQ(drawn.handed, alone.handed);
             EXPECT_EQ(drawn.index, alone.index);
         }
+    }
+}
+
+// Memory may run out on a worker and be there again when its batch is
+// computed once more in order: the plot then goes on to its last tile, as if
+// nothing had happened, rather than stopping after that batch.
+TEST(ParallelTiles, ABatchThatRanOutOfMemoryIsComputedAgainAndThePlotGoesOn) {
+    class OutOfMemoryOnce : public Transcript {
+    public:
+        std::unique_ptr<RunPiece> NewRunPiece() const override { return std::make_unique<RunPiece>(); }
+        void PrepareTile(RunPiece&, const TileRecord&) const override {
+            if (!thrown_.exchange(true)) throw std::bad_alloc();
+        }
+
+    private:
+        mutable std::atomic<bool> thrown_{false};
+    };
+    test::PlaceStar(Even(19, 0.1L), 960, 540);
+    const TilePlot plot = WindowPlot({8.771929824561403L, 5.4L});
+    const Outcome inOrder = InOrder(plot);
+    ASSERT_TRUE(inOrder.fault.empty());
+    for (const int threads : {2, 3, 8}) {
+        SCOPED_TRACE(testing::Message() << threads << " threads");
+        TileEngine engine(threads);
+        OutOfMemoryOnce consumer;
+        CornerRows index{};
+        ProduceTiles(plot, engine, consumer, &index);
+        EXPECT_EQ(consumer.lines.size(), inOrder.lines.size());
+        EXPECT_TRUE(consumer.lines == inOrder.lines) << "the tiles differ";
+        EXPECT_EQ(index, inOrder.index);
     }
 }
 
