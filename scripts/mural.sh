@@ -64,18 +64,31 @@ for ((r = 0; r < rows; ++r)); do
   done
 done
 
+# -q: parallel would otherwise hand the words to a shell, which would split a
+# name with a space and run what a name's $(...) says.
 printf '%s\n' "${crops[@]}" |
-  parallel --halt now,fail=1 -j "${JOBS:-$(nproc)}" --colsep ' ' "$renderer" "$@" --crop {1} -o {2}
+  parallel -q --halt now,fail=1 -j "${JOBS:-$(nproc)}" --colsep ' ' "$renderer" "$@" --crop {1} -o {2}
 
 parts=()
 for crop in "${crops[@]}"; do parts+=("${crop#* }"); done
 # The cells of the last column and row reach beyond the picture: it is cut out.
 vips arrayjoin "${parts[*]}" "$scratch/joined.v" --across "$columns"
+# Made whole beside the output, on its file system, and only then given its
+# name: an interrupted or failed join leaves the output as it was.
+staged=$(mktemp -d "$(dirname "$output")/.mural-XXXXXXXX")
+trap 'rm -rf "$scratch" "$staged"' EXIT
+name=$(basename "$output")
 case $output in
   *.dz)
     vips extract_area "$scratch/joined.v" "$scratch/mural.v" 0 0 "$width" "$height"
-    vips dzsave "$scratch/mural.v" "${output%.dz}"
+    vips dzsave "$scratch/mural.v" "$staged/${name%.dz}"
+    rm -rf "${output%.dz}_files"
+    mv "$staged/${name%.dz}_files" "${output%.dz}_files"
+    mv -f "$staged/${name%.dz}.dzi" "${output%.dz}.dzi"
     ;;
-  *) vips extract_area "$scratch/joined.v" "$output" 0 0 "$width" "$height" ;;
+  *)
+    vips extract_area "$scratch/joined.v" "$staged/$name" 0 0 "$width" "$height"
+    mv -f "$staged/$name" "$output"
+    ;;
 esac
 echo "mural.sh: ${width}x${height} pixels in $((columns * rows)) crops: $output" >&2

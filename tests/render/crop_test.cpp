@@ -122,20 +122,27 @@ TEST_F(Renderer, CropsThatCannotBeDrawnAreRefused) {
 }
 
 // The script draws the crops under GNU parallel and joins them with libvips:
-// the mural is the picture, pixel for pixel.
+// the mural is the picture, pixel for pixel. The renderer is handed the
+// options word for word, whatever a shell would make of them, and nothing
+// but the mural is left beside it.
 TEST_F(Renderer, MuralScriptJoinsItsCropsIntoThePicture) {
     if (QStandardPaths::findExecutable("vips").isEmpty() || QStandardPaths::findExecutable("parallel").isEmpty())
         GTEST_SKIP() << "libvips-tools and parallel are not installed (scripts/install-deps.sh installs them)";
-    const MuralCase& c = MuralCases()[0];
-    ASSERT_EQ(Render(With(c.options, {"-o", "whole.png"})).status, 0);
-    std::vector<std::string> args{ROMBALUX_SOURCE_DIR "/scripts/mural.sh", "3", "2", "mural.png"};
-    args.insert(args.end(), c.options.begin(), c.options.end());
+    const std::string star = "pen rose $(touch injected).star";
+    Write(star, ReadBytes(kPenrose));
+    std::vector<std::string> options = MuralCases()[0].options;
+    options[1] = star;
+    ASSERT_EQ(Render(With(options, {"-o", "whole.png"})).status, 0);
+    std::vector<std::string> args{ROMBALUX_SOURCE_DIR "/scripts/mural.sh", "3", "2", "the mural.png"};
+    args.insert(args.end(), options.begin(), options.end());
     const Outcome run = Run(QStringLiteral("bash"), args, {{"RENDERER", ROMBALUX_RENDER}, {"JOBS", "2"}});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, "mural.sh: 301x203 pixels in 6 crops: mural.png\n");
+    EXPECT_EQ(run.err, "mural.sh: 301x203 pixels in 6 crops: the mural.png\n");
     const QImage whole(QString::fromStdString(PathOf("whole.png")));
-    const QImage mural(QString::fromStdString(PathOf("mural.png")));
+    const QImage mural(QString::fromStdString(PathOf("the mural.png")));
     EXPECT_TRUE(mural.convertToFormat(QImage::Format_RGB32) == whole.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QString::fromStdString(star), "the mural.png", "whole.png"}));
 }
 
 }  // namespace
