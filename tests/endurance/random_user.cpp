@@ -37,11 +37,24 @@ bool KeysHaveAWindow() {
     return (window != nullptr && window->isVisible()) || QApplication::activePopupWidget() != nullptr;
 }
 
+// The offscreen platform, unlike a window system, activates no window when a
+// menu opened from the menu bar's keys closes: Qt still holds the window the
+// menu belongs to as the active one, and a window system would give it the
+// keys; so does the user here, as a click on its title bar would.
+void ActivateTheActiveWindow() {
+    QWidget* active = QApplication::activeWindow();
+    if (active == nullptr || !active->isVisible()) return;
+    active->activateWindow();
+    const QDeadlineTimer patience(500);
+    while (!KeysHaveAWindow() && !patience.hasExpired()) QTest::qWait(1);
+}
+
 bool WaitForFocusWindow() {
     constexpr int kPatienceMs = 2000;
     QCoreApplication::processEvents();
     const QDeadlineTimer patience(kPatienceMs);
     while (!KeysHaveAWindow() && !patience.hasExpired()) QTest::qWait(1);
+    if (!KeysHaveAWindow()) ActivateTheActiveWindow();
     return KeysHaveAWindow();
 }
 
