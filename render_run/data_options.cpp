@@ -1,6 +1,8 @@
 #include "render_run/data_options.h"
 
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 #include "render_run/command_line.h"
 
@@ -28,6 +30,25 @@ void ParseStats(RenderOptions& options, const std::string& format) {
     else throw UsageError("--stats: \"" + format + "\" is not json; give --stats for a table or --stats=json");
 }
 
+namespace {
+
+// Whether two names reach one file: the same text, or the same file once
+// the dots and links of what exists of them are resolved ("./d.png" and
+// "d.png", a link and its file, two hard links). Each output would be
+// written and the later one kept, while the run said both were.
+bool NameOneFile(const std::string& one, const std::string& other) {
+    namespace fs = std::filesystem;
+    if (one == other) return true;
+    std::error_code error;
+    if (fs::equivalent(one, other, error)) return true;
+    const fs::path left = fs::weakly_canonical(fs::absolute(one, error), error);
+    if (error) return false;
+    const fs::path right = fs::weakly_canonical(fs::absolute(other, error), error);
+    return !error && left == right;
+}
+
+}  // namespace
+
 // Standard output takes one text only, and the grid plot has no tiles.
 void CheckDataTogether(const RenderOptions& options) {
     const DataOptions& data = options.data;
@@ -46,11 +67,16 @@ void CheckDataTogether(const RenderOptions& options) {
                         data.stats.has_value();
     if (writers > 1)
         throw UsageError("only one of -o -, --print-lines, --data - and --stats can write to standard output");
-    if (data.file && *data.file == options.output)
+    const auto named = [](const std::optional<std::string>& path) { return path && *path != kStandardOutput; };
+    const bool toOutput = !options.output.empty() && options.output != kStandardOutput;
+    if (named(data.file) && toOutput && NameOneFile(*data.file, options.output))
         throw UsageError("--data and -o both name " + options.output + ": give two files");
-    if (data.diffraction && (*data.diffraction == options.output || data.diffraction == data.file))
-        throw UsageError("--diffraction and " + std::string(*data.diffraction == options.output ? "-o" : "--data") +
-                         " both name " + *data.diffraction + ": give two files");
+    if (data.diffraction) {
+        const bool withOutput = toOutput && NameOneFile(*data.diffraction, options.output);
+        if (withOutput || (named(data.file) && NameOneFile(*data.diffraction, *data.file)))
+            throw UsageError("--diffraction and " + std::string(withOutput ? "-o" : "--data") + " both name " +
+                             *data.diffraction + ": give two files");
+    }
 }
 
 }  // namespace rombalux

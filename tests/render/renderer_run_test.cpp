@@ -158,6 +158,7 @@ TEST_F(Renderer, UsageErrorsNameTheFaultOnOneLine) {
         {"--vertex-analysis", "--stats"},
         {"--diffraction", "d.jpg"},
         {"--diffraction", "u.png", "-o", "u.png"},
+        {"--diffraction", "./u.png", "-o", "u.png"},  // one file by two names
         {"--diffraction", "d.png", "--mode", "grid"},
         {"--view", "internal"},
         {"--view", "internal", "--style", "lines", "-o", "u.svg"},
