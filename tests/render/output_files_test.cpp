@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -82,27 +83,35 @@ TEST_F(Renderer, PipesAndDevicesAreWrittenIntoAndStayWhatTheyAre) {
     EXPECT_EQ(TypeOf(PathOf("pipe.svg")), S_IFIFO);
     EXPECT_EQ(TypeOf(PathOf("to-pipe.svg")), S_IFLNK);
 
+    // As root, a renderer that replaced a device would replace the system's
+    // /dev/null: the devices are then nodes of their own, made here.
+    const auto device = [&](const char* system, dev_t number) {
+        if (geteuid() != 0) return std::string(system);
+        const std::string own = PathOf(std::string("own-") + (system + 5));
+        EXPECT_EQ(mknod(own.c_str(), S_IFCHR | 0666, number), 0) << own;
+        return own;
+    };
     const struct {
         const char* link;
-        const char* device;
+        std::string device;
         int status;
         std::string out;
         const char* err;
     } devices[] = {
         {"out.svg", "/dev/stdout", 0, expected, ""},  // the test's pipe
-        {"null.svg", "/dev/null", 0, "", ""},
-        {"full.svg", "/dev/full", kCannotWrite, "", "rombalux-render: cannot write full.svg: No space left on device\n"},
+        {"null.svg", device("/dev/null", makedev(1, 3)), 0, "", ""},
+        {"full.svg", device("/dev/full", makedev(1, 7)), kCannotWrite, "",
+         "rombalux-render: cannot write full.svg: No space left on device\n"},
     };
     for (const auto& d : devices) {
-        ASSERT_TRUE(QFile::link(QString::fromLatin1(d.device), QString::fromStdString(PathOf(d.link))));
+        ASSERT_TRUE(QFile::link(QString::fromStdString(d.device), QString::fromStdString(PathOf(d.link))));
         const Outcome run = Render(withOutput(d.link));
         EXPECT_EQ(run.status, d.status) << d.link;
         EXPECT_EQ(run.err, d.err);
         EXPECT_TRUE(run.out == d.out) << d.link;
         EXPECT_EQ(TypeOf(PathOf(d.link)), S_IFLNK);
     }
-    EXPECT_EQ(TypeOf("/dev/null"), S_IFCHR);
-    EXPECT_EQ(TypeOf("/dev/full"), S_IFCHR);
+    for (const auto& d : {devices[1], devices[2]}) EXPECT_EQ(TypeOf(d.device), S_IFCHR) << d.device;
 }
 
 // What is neither a regular file nor a pipe or a device is refused and left
