@@ -28,13 +28,13 @@ bool IsSkipped(const std::string& line) {
 
 }  // namespace
 
-std::vector<std::string> StarFileLines(const std::string& content, const TypingCheck& typing) {
+std::vector<StarFileLine> NumberedStarFileLines(const std::string& content, const TypingCheck& typing) {
     if (content.size() > kMaxStarFileBytes)
         Refuse("is larger than " + std::to_string(kMaxStarFileBytes) + " bytes, too large for a star of at most " +
                std::to_string(kMaxVectors) + " lines");
     if (content.find('\0') != std::string::npos) Refuse("is not a text file");
     std::size_t start = content.starts_with(kByteOrderMark) ? std::strlen(kByteOrderMark) : 0;
-    std::vector<std::string> lines;
+    std::vector<StarFileLine> lines;
     for (int number = 1; start < content.size(); ++number) {
         const std::size_t end = std::min(content.find('\n', start), content.size());
         std::string line = content.substr(start, end - start);
@@ -48,13 +48,19 @@ std::vector<std::string> StarFileLines(const std::string& content, const TypingC
         // Typed in, it would stop the plot at this line, after the lines
         // before it had replaced the list.
         if (const auto fault = VectorLineFault(line)) Refuse(where + *fault);
-        lines.push_back(std::move(line));
+        lines.push_back({number, std::move(line)});
     }
     const int count = static_cast<int>(lines.size());
     if (count < kFewestVectors || count > kMaxVectors)
         Refuse("holds " + std::to_string(count) + " vector lines; a star has " + std::to_string(kFewestVectors) +
                " to " + std::to_string(kMaxVectors));
     return lines;
+}
+
+std::vector<std::string> StarFileLines(const std::string& content, const TypingCheck& typing) {
+    std::vector<std::string> texts;
+    for (StarFileLine& line : NumberedStarFileLines(content, typing)) texts.push_back(std::move(line.text));
+    return texts;
 }
 
 std::string StarFileText(const std::vector<std::string>& lines) {

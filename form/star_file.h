@@ -35,6 +35,16 @@ using TypingCheck = std::function<void(const std::string& line)>;
 std::vector<std::string> StarFileLines(const std::string& content,
                                        const TypingCheck& typing = [](const std::string&) {});
 
+// A vector line of a star file, with the number of the file's line it is on
+// (from 1, comments and blank lines counted).
+struct StarFileLine {
+    int number = 0;
+    std::string text;
+};
+// The same lines, numbered, for a reader that names a line to its user.
+std::vector<StarFileLine> NumberedStarFileLines(const std::string& content,
+                                                const TypingCheck& typing = [](const std::string&) {});
+
 // The text of a star file holding these vector lines.
 std::string StarFileText(const std::vector<std::string>& lines);
 

@@ -37,6 +37,8 @@ using LineEdit = LineRetyped;  // --line K=TEXT
 
 struct RenderOptions {
     std::optional<std::string> linesFile;
+    // Once the lines file is loaded: the file's line each vector line is on.
+    std::vector<int> linesFileNumbers;
     std::optional<std::string> nvect;
     std::optional<std::string> phase;
     std::optional<std::string> regular;  // --regular N, N in plain digits

@@ -9,7 +9,7 @@ namespace rombalux {
 
 namespace {
 
-std::vector<std::string> VectorLines(const std::string& path) {
+std::vector<StarFileLine> VectorLines(const std::string& path) {
     std::string content;
     try {
         content = ReadUserFile(path, kMaxStarFileBytes);
@@ -17,7 +17,7 @@ std::vector<std::string> VectorLines(const std::string& path) {
         throw UnreadableFile("cannot read the lines file " + path + ": " + error.what());
     }
     try {
-        return StarFileLines(content);
+        return NumberedStarFileLines(content);
     } catch (const NotAStar& error) {
         throw UsageError("--lines-file: " + path + " " + error.what());
     }
@@ -26,10 +26,13 @@ std::vector<std::string> VectorLines(const std::string& path) {
 }  // namespace
 
 void LoadLinesFile(RenderOptions& options) {
-    const std::vector<std::string> lines = VectorLines(*options.linesFile);
+    const std::vector<StarFileLine> lines = VectorLines(*options.linesFile);
     options.nvect = std::to_string(lines.size());
     std::vector<LineEdit> edits;
-    for (std::size_t k = 0; k < lines.size(); ++k) edits.push_back({static_cast<int>(k + 1), lines[k]});
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        edits.push_back({static_cast<int>(k + 1), lines[k].text});
+        options.linesFileNumbers.push_back(lines[k].number);
+    }
     edits.insert(edits.end(), options.lines.begin(), options.lines.end());
     options.lines = std::move(edits);
 }

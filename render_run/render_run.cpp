@@ -288,13 +288,27 @@ int Draw(const RenderOptions& options, Session& session, ControlValues& form, st
         plan.page, newBand);
 }
 
+// Where a vector line came from the lines file, and no --line typed over it,
+// the file's own line: " (line 4 of silly.star)"; otherwise nothing.
+std::string LinesFilePlace(const RenderOptions& options, int line) {
+    const std::vector<int>& numbers = options.linesFileNumbers;
+    if (line < 1 || static_cast<std::size_t>(line) > numbers.size()) return "";
+    // The file's lines come first among the edits, those of --line after them.
+    for (auto edit = options.lines.begin() + static_cast<std::ptrdiff_t>(numbers.size()); edit != options.lines.end();
+         ++edit)
+        if (edit->index == line) return "";
+    return " (line " + std::to_string(numbers[static_cast<std::size_t>(line - 1)]) + " of " + *options.linesFile + ")";
+}
+
 // The window's message says only that some value is silly; the renderer's
 // user has no list to look through, so the first such value is named too.
-void TellValueOutOfRange(const ControlValues& form, const PlotState& ps, std::ostream& err) {
+void TellValueOutOfRange(const RenderOptions& options, const ControlValues& form, const PlotState& ps,
+                         std::ostream& err) {
     const auto value = FirstValueOutOfRange(form, ps.Nvect);
     if (!value) return;
-    err << "rombalux-render: vector line " << value->line << ", \"" << form.Item(value->line).substr(0, 30)
-        << "\": the " << value->field << " " << value->text << " lies outside " << value->range << '\n';
+    err << "rombalux-render: vector line " << value->line << LinesFilePlace(options, value->line) << ", \""
+        << form.Item(value->line).substr(0, 30) << "\": the " << value->field << " " << value->text
+        << " lies outside " << value->range << '\n';
 }
 
 }  // namespace
@@ -315,7 +329,7 @@ int Render(const RenderOptions& options, std::ostream& err) {
     }
     if (options.output.empty() && !options.data.Wanted()) return kDrawn;
     const int status = Draw(options, session, form, err);
-    if (status == kStarInvalid) TellValueOutOfRange(form, session.ps, err);
+    if (status == kStarInvalid) TellValueOutOfRange(options, form, session.ps, err);
     return status;
 }
 
