@@ -18,6 +18,7 @@
 #include "canvas/picture_metadata.h"
 #include "canvas/svg_canvas.h"
 #include "form/read_star.h"
+#include "form/shown_text.h"
 #include "render_run/drawn_recipe.h"
 #include "render_run/no_picture_canvas.h"
 #include "render_run/poster.h"
@@ -297,7 +298,9 @@ std::string LinesFilePlace(const RenderOptions& options, int line) {
     for (auto edit = options.lines.begin() + static_cast<std::ptrdiff_t>(numbers.size()); edit != options.lines.end();
          ++edit)
         if (edit->index == line) return "";
-    return " (line " + std::to_string(numbers[static_cast<std::size_t>(line - 1)]) + " of " + *options.linesFile + ")";
+    // The name as a quote: a line break in it would break the message's line.
+    return " (line " + std::to_string(numbers[static_cast<std::size_t>(line - 1)]) + " of " +
+           ShownText(*options.linesFile) + ")";
 }
 
 // The window's message says only that some value is silly; the renderer's

@@ -126,23 +126,29 @@ TEST_F(Renderer, LinesFileThatCannotBeReadStopsBeforeAnyWork) {
 // The value out of range is named by its line of the list and, when it came
 // from the file as it stands, by the file's own line, comments counted.
 TEST_F(Renderer, StarFromAFileIsCheckedAsTheListChecksIt) {
-    Write("silly.star", "# a star\n1; 1.0; 0; 0.1\n\n2; 9.0; 60; 0.1\n3; 1.0; 120; 9\n");
     const struct {
+        const char* file;
         std::vector<std::string> more;
         const char* named;
     } cases[] = {
-        {{}, "vector line 2 (line 4 of silly.star), \"2; 9.0; 60; 0.1\": the length 9.0 lies outside 0.1 to 5"},
-        {{"--line", "2=2; 9.5; 60; 0.1"}, "vector line 2, \"2; 9.5; 60; 0.1\": the length 9.5 lies outside 0.1 to 5"},
-        {{"--line", "2=2; 1; 60; 0.1"}, "vector line 3 (line 5 of silly.star), \"3; 1.0; 120; 9\": the phase 9 lies outside"},
+        {"silly.star", {}, "vector line 2 (line 4 of silly.star), \"2; 9.0; 60; 0.1\": the length 9.0 lies outside 0.1 to 5"},
+        {"silly.star", {"--line", "2=2; 9.5; 60; 0.1"},
+         "vector line 2, \"2; 9.5; 60; 0.1\": the length 9.5 lies outside 0.1 to 5"},
+        {"silly.star", {"--line", "2=2; 1; 60; 0.1"},
+         "vector line 3 (line 5 of silly.star), \"3; 1.0; 120; 9\": the phase 9 lies outside"},
+        // the message stays one line
+        {"sil\nly.star", {}, "vector line 2 (line 4 of sil\\x0aly.star), \"2; 9.0; 60; 0.1\""},
     };
     for (const auto& c : cases) {
-        std::vector<std::string> args{"--lines-file", "silly.star", "-o", "t.svg"};
+        Write(c.file, "# a star\n1; 1.0; 0; 0.1\n\n2; 9.0; 60; 0.1\n3; 1.0; 120; 9\n");
+        std::vector<std::string> args{"--lines-file", c.file, "-o", "t.svg"};
         args.insert(args.end(), c.more.begin(), c.more.end());
         const Outcome run = Render(args);
         EXPECT_EQ(run.status, 1);
         EXPECT_TRUE(run.err.starts_with("You entered a SILLY value")) << run.err;
         EXPECT_NE(run.err.find("\nrombalux-render: " + std::string(c.named)), std::string::npos) << run.err;
         EXPECT_TRUE(run.err.ends_with("\n")) << run.err;
+        EXPECT_EQ(Occurrences(run.err.substr(run.err.find("rombalux-render: ")), "\n"), 1u) << run.err;
     }
 }
 
